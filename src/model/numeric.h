@@ -1,0 +1,62 @@
+// Number semantics shared by the whole program.
+//
+// Stored reals are single precision (float), stations and counts 16-bit
+// integers. Work is done in double; a value is rounded to float where it is
+// stored or where a comparison is made "in single precision". Keep every such
+// conversion in this module so the rules live in one place.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sw {
+
+inline constexpr double kPi = 3.14159265358979;
+
+// Round to single precision (the storage type of every real field).
+inline float sng(double x) { return static_cast<float>(x); }
+
+// Int(): the floor, as a real.
+double vbInt(double x);
+
+// Round half to even to a whole number, as a double (CInt without narrowing).
+double roundHalfEven(double x);
+
+// CInt / assignment of a real to a 16-bit field: half to even, clamped to the
+// int16 range; NaN gives 0. Never undefined behaviour.
+int16_t cint(double x);
+// CLng: the same into 32 bits.
+int32_t clng(double x);
+
+// Checked narrowing: true and the half-to-even value when x fits int16,
+// false (out is untouched) when it does not or is not finite.
+bool tryCInt(double x, int16_t& out);
+bool tryCLng(double x, int32_t& out);
+
+// Clamp a whole number to 16 bits (for values typed into boxes).
+int16_t clampInt16(long long v);
+
+// Round half up to n decimals: floor(x * 10^n + 0.5) / 10^n.
+double roundHalfUp(double x, int decimals);
+
+// Number text in the program's form: shortest representation with at most 7
+// (float) or 15 (double) significant digits, "." as decimal point in every
+// locale, leading zero below 1, exponent form "1E-05" / "1.234568E+07" where
+// the number is too small or too large for plain digits.
+std::string numText(float x);
+std::string numText(double x);
+std::string numText(int v);
+// The Str form: one blank in front of a number that is not negative.
+std::string strText(float x);
+std::string strText(double x);
+std::string strText(int v);
+
+// Parse a number the way the design file and the boxes read it ("." decimal,
+// optional sign, optional exponent; surrounding blanks ignored). False for
+// empty or malformed text.
+bool parseNumber(const std::string& text, double& out);
+
+// Val(): the leading number of a text, 0 when there is none (boxes).
+double val(const std::string& text);
+
+}  // namespace sw

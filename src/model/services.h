@@ -1,0 +1,134 @@
+// The few outside services the core needs: message boxes, the beep, the
+// clock, the file dialog and the printer. Qt implementations live in
+// src/platform; tests use scripted ones (tests/support). The core never sees
+// a window.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+enum class MsgButtons { Ok, OkCancel, YesNoCancel, YesNo };
+enum class MsgIcon { None, Question, Exclamation, Critical, Information };
+enum class MsgResult { Ok, Cancel, Yes, No };
+
+struct MessageRequest {
+  std::string text;
+  MsgButtons buttons = MsgButtons::Ok;
+  MsgIcon icon = MsgIcon::None;
+  std::string title = "Strakewright";
+  // Which button is the default: 1 = first, 2 = second, 3 = third.
+  int defaultButton = 1;
+};
+
+class MessageService {
+ public:
+  virtual ~MessageService() = default;
+  virtual MsgResult show(const MessageRequest& request) = 0;
+  // The common case: OK only, no icon, the program's title.
+  MsgResult message(const std::string& text) {
+    MessageRequest r;
+    r.text = text;
+    return show(r);
+  }
+};
+
+class BeepService {
+ public:
+  virtual ~BeepService() = default;
+  virtual void beep() = 0;
+};
+
+// Local wall-clock time, for file-name and header stamps.
+struct LocalTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+class ClockService {
+ public:
+  virtual ~ClockService() = default;
+  virtual LocalTime now() = 0;
+};
+
+// Open/save dialogs. Cancel is reported as `accepted == false`.
+struct FileDialogRequest {
+  std::string title;
+  std::string filter = "All files (*.*)";
+  std::string initialName;
+  bool save = false;
+};
+struct FileDialogResult {
+  bool accepted = false;
+  std::string filePath;   // full path
+  std::string fileTitle;  // name without folder
+};
+
+class FileDialogService {
+ public:
+  virtual ~FileDialogService() = default;
+  virtual FileDialogResult run(const FileDialogRequest& request) = 0;
+};
+
+// The printer, in twips (1440 per inch), one document per call pair
+// beginDocument/endDocument. Colours are &HBBGGRR.
+class PrinterService {
+ public:
+  virtual ~PrinterService() = default;
+  // `jobName` names the document (and the PDF file where there is no system
+  // printer). False when the printer cannot be started.
+  virtual bool beginDocument(const std::string& jobName) = 0;
+  virtual void line(double x1, double y1, double x2, double y2, int32_t colour) = 0;
+  virtual void box(double x1, double y1, double x2, double y2, int32_t colour) = 0;
+  // Full circle when start == end == 0 and `partial` is false; otherwise the
+  // counter-clockwise arc from start to end (radians).
+  virtual void circle(double cx, double cy, double r, int32_t colour, bool partial,
+                      double start, double end) = 0;
+  virtual void setDotted(bool dotted) = 0;
+  // Text with its top-left corner at (x, y).
+  virtual void text(double x, double y, const std::string& s) = 0;
+  virtual void setFontSize(double points) = 0;
+  virtual double textWidth(const std::string& s) = 0;
+  virtual double textHeight(const std::string& s) = 0;
+  virtual double pageWidth() = 0;   // printable width, twips
+  virtual double pageHeight() = 0;  // printable height, twips
+  virtual void newPage() = 0;
+  // False when the document could not be written.
+  virtual bool endDocument() = 0;
+  virtual std::string lastOutputName() { return {}; }
+};
+
+// Default services: answer every message with its default button and record
+// it, never beep, fixed clock, cancel every dialog, print nowhere. Used by
+// core tests and until the program installs the real ones.
+class SilentMessages : public MessageService {
+ public:
+  MsgResult show(const MessageRequest& r) override;
+  std::vector<MessageRequest> shown;
+};
+class SilentBeep : public BeepService {
+ public:
+  void beep() override { ++count; }
+  int count = 0;
+};
+class FixedClock : public ClockService {
+ public:
+  LocalTime now() override { return time; }
+  LocalTime time{2026, 12, 26, 9, 5, 0};
+};
+class CancelDialogs : public FileDialogService {
+ public:
+  FileDialogResult run(const FileDialogRequest&) override { return {}; }
+};
+
+struct Services {
+  MessageService* messages = nullptr;
+  BeepService* beep = nullptr;
+  ClockService* clock = nullptr;
+  FileDialogService* fileDialog = nullptr;
+  PrinterService* printer = nullptr;  // may stay null: printing then fails cleanly
+};
+
+}  // namespace sw

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+#include "model/numeric.h"
+
+using namespace sw;
+
+TEST(Numeric, HalfToEvenAndHalfUp) {
+  struct Case { double x; int even; } cases[] = {
+      {17.5, 18}, {40.5, 40}, {-2.5, -2}, {-3.5, -4}, {0.49999, 0}, {2.5000001, 3}};
+  for (auto c : cases) EXPECT_EQ(cint(c.x), c.even) << c.x;
+  EXPECT_DOUBLE_EQ(roundHalfUp(2.5, 0), 3.0);
+  EXPECT_DOUBLE_EQ(roundHalfUp(-2.5, 0), -2.0);
+  EXPECT_NEAR(roundHalfUp(1.23456, 3), 1.235, 1e-12);
+  EXPECT_DOUBLE_EQ(vbInt(-0.5), -1.0);
+}
+
+TEST(Numeric, NarrowingNeverOverflows) {
+  EXPECT_EQ(cint(40000), 32767);
+  EXPECT_EQ(cint(-40000), -32768);
+  EXPECT_EQ(cint(std::nan("")), 0);
+  int16_t v = 7;
+  EXPECT_FALSE(tryCInt(40000, v));
+  EXPECT_FALSE(tryCInt(std::numeric_limits<double>::infinity(), v));
+  EXPECT_EQ(v, 7);
+  EXPECT_TRUE(tryCInt(32767.4, v));
+  EXPECT_EQ(v, 32767);
+}
+
+TEST(Numeric, NumberTextForms) {
+  struct Case { float x; const char* text; } cases[] = {
+      {0.492f, "0.492"}, {1.4835298f, "1.48353"}, {500.0f, "500"}, {-0.5f, "-0.5"},
+      {0.0f, "0"}, {1e-5f, "1E-05"}, {12345678.0f, "1.234568E+07"}, {0.26f, "0.26"},
+      {1234567.0f, "1234567"}, {0.0001f, "0.0001"}};
+  for (auto c : cases) EXPECT_EQ(numText(c.x), c.text) << c.x;
+  EXPECT_EQ(numText(3.14159265358979), "3.14159265358979");
+  EXPECT_EQ(numText(0.1), "0.1");
+  EXPECT_EQ(strText(2.5f), " 2.5");
+  EXPECT_EQ(strText(-2.5f), "-2.5");
+}
+
+TEST(Numeric, TextIgnoresTheLocale) {
+  const char* old = std::setlocale(LC_NUMERIC, nullptr);
+  std::string saved = old ? old : "C";
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+  EXPECT_EQ(numText(0.5f), "0.5");
+  double v = 0;
+  EXPECT_TRUE(parseNumber("1.25", v));
+  EXPECT_DOUBLE_EQ(v, 1.25);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(Numeric, ParseAndVal) {
+  double v = 0;
+  EXPECT_TRUE(parseNumber(" -12.5 ", v));
+  EXPECT_DOUBLE_EQ(v, -12.5);
+  EXPECT_FALSE(parseNumber("", v));
+  EXPECT_FALSE(parseNumber("12a", v));
+  EXPECT_DOUBLE_EQ(val("12a"), 12.0);
+  EXPECT_DOUBLE_EQ(val(""), 0.0);
+  EXPECT_DOUBLE_EQ(val("."), 0.0);
+  EXPECT_DOUBLE_EQ(val("3.25"), 3.25);
+}
