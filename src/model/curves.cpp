@@ -1,0 +1,134 @@
+#include "model/curves.h"
+
+#include <cmath>
+
+#include "model/curves_internal.h"
+#include "model/numeric.h"
+
+namespace sw {
+
+using curve_detail::bisectQuadrant;
+using curve_detail::shapePow;
+
+namespace {
+
+constexpr double kWindow = 0.01;  // bisection window of every quadrant but one
+
+}  // namespace
+
+double rDegToRad(double degrees) { return sng(kPi * degrees / 180.0); }
+
+double rCosExp(double degrees, double exponent) {
+  if (exponent == 0 || degrees == 90) return 0.0;
+  return sng(shapePow(std::cos(rDegToRad(degrees)), exponent));
+}
+
+double rSinExp(double degrees, double exponent) {
+  if (exponent == 0 || degrees == 0) return 0.0;
+  return sng(shapePow(std::sin(rDegToRad(degrees)), exponent));
+}
+
+float rAreaAtPoint(DesignState& ds, float x) {
+  const float e = sng(ds.iLength * 0.0001);
+  const float M = ds.rLocMaxArea;
+  const double enter = ds.iEnter;
+  const double leave = ds.iLeave;
+
+  if (x <= sng(enter + e) || x >= sng(leave - e)) return 0.0f;
+  if (x == M) return ds.rMaxArea;
+  if (x < M) {
+    if (x > sng(M - e / 10.0)) return ds.rMaxArea;
+    const float m = bisectQuadrant(x, e, true, [&](double t) {
+      return enter + (M - enter) * (1.0 - shapePow(std::cos(t), ds.rAmb));
+    });
+    return sng(ds.rMaxArea * shapePow(std::sin(m), ds.rAb));
+  }
+  if (x > M) {
+    if (x < sng(M + e / 10.0)) return ds.rMaxArea;
+    const float m = bisectQuadrant(x, kWindow, false, [&](double t) {
+      return M + (leave - M) * shapePow(std::cos(t), ds.rAms);
+    });
+    return sng(ds.rMaxArea * shapePow(std::sin(m), ds.rAs));
+  }
+  // Only a station that compares with nothing (NaN) gets here.
+  ds.msg("Unanticipated Error in rAreaAtPoint");
+  return 0.0f;
+}
+
+float rSeamHeightAtPoint(DesignState& ds, float x) {
+  const float R = sng(ds.iLength * 0.001);
+  const double L = ds.iLocLowSeam;
+  const double length = ds.iLength;
+
+  if (x < R) return ds.rSeamHtBow;
+  if (x < sng(L - R)) {
+    const float m = bisectQuadrant(x, kWindow, true, [&](double t) {
+      return L * (1.0 - shapePow(std::cos(t), ds.rSmb));
+    });
+    return sng(ds.rSeamHtBow -
+               (static_cast<double>(ds.rSeamHtBow) - ds.rSeamHtLow) * shapePow(std::sin(m), ds.rSb));
+  }
+  if (x < sng(L + R)) return ds.rSeamHtLow;
+  if (x < sng(length - R)) {
+    const float m = bisectQuadrant(x, kWindow, false, [&](double t) {
+      return L + (length - L) * shapePow(std::cos(t), ds.rSms);
+    });
+    return sng(ds.rSeamHtStern - (static_cast<double>(ds.rSeamHtStern) - ds.rSeamHtLow) *
+                                     shapePow(std::sin(m), ds.rSs));
+  }
+  return ds.rSeamHtStern;
+}
+
+float rSeamHalfWidthAtPoint(DesignState& ds, float x) {
+  const float R = sng(ds.iLength * 0.001);
+  const double L = ds.iLocMaxSeamWidth;
+  const double length = ds.iLength;
+  const float tip = sng(ds.rMinSeamWidth / 2.0);
+  const float G = sng(ds.rMaxSeamWidth / 2.0 - ds.rMinSeamWidth / 2.0);
+
+  if (x < R) return tip;
+  if (x < sng(L - R)) {
+    const float m = bisectQuadrant(x, kWindow, true, [&](double t) {
+      return L * (1.0 - shapePow(std::cos(t), ds.rPmb));
+    });
+    return sng(tip + G * shapePow(std::sin(m), ds.rPb));
+  }
+  if (x < sng(L + R)) return sng(static_cast<double>(tip) + G);
+  if (x < sng(length - R)) {
+    const float m = bisectQuadrant(x, kWindow, false, [&](double t) {
+      return L + (length - L) * shapePow(std::cos(t), ds.rPms);
+    });
+    return sng(tip + G * shapePow(std::sin(m), ds.rPs));
+  }
+  if (x < sng(length + R)) return tip;
+  return 0.0f;
+}
+
+float rWaterlineHalfWidthAtPoint(DesignState& ds, float x) {
+  const float R = sng(ds.iLength * 0.001);
+  const double L = ds.iLocMaxWatWidth;
+  const double enter = ds.iEnter;
+  const double leave = ds.iLeave;
+  const float keel = sng(ds.rMinKeelWidth / 2.0);
+  const float A = sng((static_cast<double>(ds.rMaxWatWidth) - ds.rMinKeelWidth) / 2.0);
+
+  if (x < enter) return 0.0f;
+  if (x < sng(enter + R)) return keel;
+  if (x < sng(L - R)) {
+    const float m = bisectQuadrant(x, kWindow, true, [&](double t) {
+      return L - (L - enter) * shapePow(std::cos(t), ds.rWmb);
+    });
+    return sng(keel + A * shapePow(std::sin(m), ds.rWb));
+  }
+  if (x < sng(L + R)) return sng(static_cast<double>(keel) + A);
+  if (x < sng(leave - R)) {
+    const float m = bisectQuadrant(x, kWindow, false, [&](double t) {
+      return L + (leave - L) * shapePow(std::cos(t), ds.rWms);
+    });
+    return sng(keel + A * shapePow(std::sin(m), ds.rWs));
+  }
+  if (x < sng(leave + R)) return keel;
+  return 0.0f;
+}
+
+}  // namespace sw
