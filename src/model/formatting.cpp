@@ -1,0 +1,109 @@
+#include "model/formatting.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "model/numeric.h"
+
+namespace sw {
+
+namespace {
+
+constexpr float kCmPerInch = 2.54f;
+constexpr float kCmPerFoot = 30.48f;
+
+double powerOfTen(int n) { return std::pow(10.0, n); }
+
+// Two digits of a clock field (the year keeps its last two).
+int lastTwoDigits(int v) {
+  int r = v % 100;
+  return r < 0 ? -r : r;
+}
+
+}  // namespace
+
+double vRound(float x, int16_t digits) {
+  if (digits == 0) return vbInt(static_cast<double>(x) + 0.5);
+  const double p = powerOfTen(digits);
+  return vbInt(static_cast<double>(x) * p + 0.5) / p;
+}
+
+std::string vRoundText(float x, int16_t digits) {
+  if (digits == 0) return strText(vbInt(static_cast<double>(x) + 0.5));
+  std::string s = numText(vRound(x, digits));
+  const size_t point = s.find('.');
+  if (point == std::string::npos) return s;
+  // The point sits at 1-based position point + 1; pad to that plus n.
+  const long long wanted = static_cast<long long>(point) + 1 + digits;
+  while (static_cast<long long>(s.size()) < wanted) s.push_back('0');
+  return s;
+}
+
+std::string vFeetInches(const DesignState& ds, double cm) {
+  const float inches = sng(cm / kCmPerInch);
+  if (ds.bDecimalFeet) {
+    const int d = inches >= 20 ? 2 : 3;
+    const double p = powerOfTen(d);
+    return numText(vbInt(inches / 12.0 * p + 0.5) / p) + "'";
+  }
+  if (inches >= 40) {
+    const double whole = roundHalfEven(inches);
+    const double feet = std::trunc(whole / 12.0);
+    const double rest = whole - 12.0 * feet;
+    if (rest == 0) return numText(feet) + "'";
+    return numText(feet) + "' " + numText(rest) + "\"";
+  }
+  return numText(sng(vbInt(static_cast<double>(inches) * 10.0 + 0.5) / 10.0)) + "\"";
+}
+
+std::string vDecimalFeet(double cm, int16_t digits) {
+  const double p = powerOfTen(digits);
+  const float feet = sng(cm / kCmPerFoot);
+  return numText(vbInt(p * feet + 0.5) / p);
+}
+
+int16_t GetDecimalDigit(double v, int16_t k) {
+  if (k < 1) return 0;
+  const double w = roundHalfEven(v);
+  const double digit = std::trunc(std::fmod(w, powerOfTen(k)) / powerOfTen(k - 1));
+  return cint(digit);
+}
+
+double SetDecimalDigit(double v, int16_t k, int16_t d) {
+  return v + d * powerOfTen(k - 1);
+}
+
+std::string FileTimeStamp(const LocalTime& t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d%02d%02d_%02d%02d", lastTwoDigits(t.year),
+                lastTwoDigits(t.month), lastTwoDigits(t.day), lastTwoDigits(t.hour),
+                lastTwoDigits(t.minute));
+  return buf;
+}
+
+std::string FileTimeStamp(DesignState& ds) { return FileTimeStamp(ds.clock().now()); }
+
+std::string CreatedStamp(const LocalTime& t) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%d/%d/%02d  %02d:%02d", t.month, t.day, lastTwoDigits(t.year),
+                lastTwoDigits(t.hour), lastTwoDigits(t.minute));
+  return buf;
+}
+
+std::string CreatedStamp(DesignState& ds) { return CreatedStamp(ds.clock().now()); }
+
+std::string SafeFileNamePart(const std::string& name) {
+  std::string out = name;
+  bool onlyDots = !out.empty();
+  for (char& c : out) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    // "/" and "\" separate folders; ":" names a drive or stream on Windows.
+    if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F) c = '_';
+    if (c != '.') onlyDots = false;
+  }
+  // "." and ".." name folders, not files.
+  if (onlyDots) out.assign(out.size(), '_');
+  return out;
+}
+
+}  // namespace sw
