@@ -159,7 +159,6 @@ void DrawOutline(SectionSurface& surf, const SectionOutline& o, float cx,
 
 // The arc mechanics: the arc with chord ends P1 (waterline side) and P2 (keel
 // side), chord c and half-angle h, hollow or full. Polygon flags stay false.
-OutlinePiece MakeArc(float x1, float y1, float x2, float y2, float c, float h, bool full,
-                     float cx);
+OutlinePiece MakeArc(float x1, float y1, float x2, float y2, float c, float h, bool full);
 
 }  // namespace sw
