@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "model/numeric.h"
 #include "shapes/chords.h"
+#include "shapes/sides.h"
+#include "side_test_support.h"
 #include "support/recording_surface.h"
 
 namespace {
@@ -66,6 +69,140 @@ TEST(CubicChords, MirroredDrawingPairsEachChord) {
     EXPECT_DOUBLE_EQ(surf.ops[i + 1].b, surf.ops[i].b);
     EXPECT_EQ(surf.ops[i].colour, 0xFFFF);
   }
+}
+
+// ---- dispatchers
+
+TEST(DrawSides, CountsEveryCallAndShowsTheCounter) {
+  swtest::SideBench b;
+  b.ss.iNumDraw = 6;
+  sw::DrawSides(b.env, b.ss.rSeamHt, b.ss.rSeamWidth, b.ss.rWatWid, sw::colour::kYellow);
+  EXPECT_EQ(b.ss.iNumDraw, 7);
+  EXPECT_EQ(b.ctx.lblNumDraw, "7");
+  EXPECT_FALSE(b.surf.ops.empty());
+
+  // "Show Sides" cleared: the counter still advances, nothing is drawn.
+  b.surf.clear();
+  b.ctx.chkSide = 0;
+  sw::DrawSides(b.env, b.ss.rSeamHt, b.ss.rSeamWidth, b.ss.rWatWid, sw::colour::kYellow);
+  EXPECT_EQ(b.ss.iNumDraw, 8);
+  EXPECT_EQ(b.ctx.lblNumDraw, "8");
+  EXPECT_TRUE(b.surf.ops.empty());
+}
+
+TEST(DrawSides, CounterWrapsPastTheLargest16BitValue) {
+  swtest::SideBench b;
+  b.ss.iNumDraw = 32767;
+  sw::DrawSides(b.env, b.ss.rSeamHt, b.ss.rSeamWidth, b.ss.rWatWid, sw::colour::kYellow);
+  EXPECT_EQ(b.ss.iNumDraw, -32768);
+  EXPECT_EQ(b.ctx.lblNumDraw, "-32768");
+}
+
+TEST(DrawSides, UnknownFamilyDrawsNothingOnEitherSurface) {
+  for (int16_t code : {int16_t(4), int16_t(-1), int16_t(99)}) {
+    swtest::SideBench screen;
+    screen.ds.iSideShape = code;
+    sw::DrawSides(screen.env, 15, 58, 53, sw::colour::kYellow);
+    EXPECT_TRUE(screen.surf.ops.empty()) << code;
+    EXPECT_EQ(screen.ss.iNumDraw, 1) << code;
+
+    swtest::SideBench paper(true);
+    paper.ds.iSideShape = code;
+    sw::PrintSides(paper.env, 15, 58, 53, 0);
+    EXPECT_TRUE(paper.surf.ops.empty()) << code;
+    EXPECT_TRUE(screen.svc.messages.shown.empty());
+    EXPECT_TRUE(paper.svc.messages.shown.empty());
+  }
+}
+
+TEST(SideShapeText, NamesTheFourFamilies) {
+  EXPECT_STREQ(sw::SideShapeText(0), "Hollow");
+  EXPECT_STREQ(sw::SideShapeText(1), "Straight");
+  EXPECT_STREQ(sw::SideShapeText(2), "Bezier");
+  EXPECT_STREQ(sw::SideShapeText(3), "Circle");
+  EXPECT_STREQ(sw::SideShapeText(4), "");
+}
+
+struct FamilyCase {
+  int16_t family;
+  float depth;  // > 0 keel below the water
+  float minKeel;
+};
+
+class EveryFamily : public ::testing::TestWithParam<FamilyCase> {};
+
+// Each family draws its left half and the mirror image of every stroke; the
+// printed outline is black.
+TEST_P(EveryFamily, MirrorsEveryStrokeAndPrintsBlack) {
+  const FamilyCase fc = GetParam();
+  for (bool printer : {false, true}) {
+    swtest::SideBench b(printer);
+    b.ds.iSideShape = fc.family;
+    b.ds.rMinKeelWidth = fc.minKeel;
+    b.ss.rDepth = fc.depth;
+    const double cx = b.ss.rCenterX;
+    if (printer)
+      sw::PrintSides(b.env, b.ss.rSeamHt, b.ss.rSeamWidth, b.ss.rWatWid, 0);
+    else
+      sw::DrawSides(b.env, b.ss.rSeamHt, b.ss.rSeamWidth, b.ss.rWatWid, sw::colour::kYellow);
+    ASSERT_FALSE(b.surf.ops.empty());
+    EXPECT_TRUE(swtest::allFinite(b.surf));
+    for (const auto& op : b.surf.ops) {
+      if (printer) {
+        EXPECT_EQ(op.colour, 0);
+      }
+      // A dot on the left half may mark where a curve starts; every other
+      // stroke (the zero-length chord at t = 0 included) has its mirror.
+      if (op.kind == swtest::DrawOp::LineTo) continue;
+      if (swtest::isDot(op) && op.a <= cx) continue;
+      // Find the mirror image.
+      bool found = false;
+      for (const auto& m : b.surf.ops) {
+        if (m.kind != op.kind) continue;
+        if (op.kind == swtest::DrawOp::Line) {
+          found = std::fabs(m.a - (2 * cx - op.a)) < 1e-9 && std::fabs(m.c - (2 * cx - op.c)) < 1e-9 &&
+                  m.b == op.b && m.d == op.d;
+          // the flat keel line spans the centre line and is its own mirror
+          found = found || (std::fabs(m.a - (2 * cx - op.c)) < 1e-9 && m.b == op.d && m.d == op.b &&
+                            std::fabs(m.c - (2 * cx - op.a)) < 1e-9);
+        } else if (op.kind == swtest::DrawOp::Arc) {
+          const double s = sw::SideArcAngle(sw::kPi - op.end), e = sw::SideArcAngle(sw::kPi - op.start);
+          found = std::fabs(m.a - (2 * cx - op.a)) < 1e-9 && m.b == op.b && m.c == op.c &&
+                  std::fabs(m.start - s) < 1e-9 && std::fabs(m.end - e) < 1e-9;
+        }
+        if (found) break;
+      }
+      EXPECT_TRUE(found) << "family " << fc.family << " depth " << fc.depth << " op at x " << op.a;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, EveryFamily,
+                         ::testing::Values(FamilyCase{0, 14, 0}, FamilyCase{0, -3, 6},
+                                           FamilyCase{1, 14, 0}, FamilyCase{1, -3, 6},
+                                           FamilyCase{1, -3, 0}, FamilyCase{2, 14, 0},
+                                           FamilyCase{2, -3, 0}, FamilyCase{3, 14, 0},
+                                           FamilyCase{3, -3, 0}));
+
+TEST(SideFrame, KeelHalfWidthIsAtMostHalfTheSeamHalfWidth) {
+  sw::DesignState ds;
+  struct Row { float minKeel; double sh, N, kh; };
+  for (const Row& r : {Row{6, 20, 1, 3}, Row{30, 20, 1, 10}, Row{0, 20, 1, 0},
+                       Row{6, 20, 2, 1.5}, Row{30, 5, 2, 2.5}}) {
+    ds.rMinKeelWidth = r.minKeel;
+    EXPECT_DOUBLE_EQ(sw::SideKeelHalfWidth(ds, r.sh, r.N), r.kh) << r.minKeel << " " << r.N;
+  }
+}
+
+TEST(SideFrame, MirroredArcAnglesLieInTheUpperOpenRange) {
+  swtest::RecordingSurface s;
+  sw::MirroredArc(s, 10, 4, 5, 1, 7, sw::kPi, sw::kPi + 0.3);
+  ASSERT_EQ(s.ops.size(), 2u);
+  EXPECT_DOUBLE_EQ(s.ops[1].a, 16);
+  EXPECT_NEAR(s.ops[1].start, 2 * sw::kPi - 0.3, 1e-12);
+  EXPECT_NEAR(s.ops[1].end, 2 * sw::kPi, 1e-12);  // pi - pi is taken as 2 pi
+  EXPECT_NEAR(sw::SideArcAngle(-0.5), 2 * sw::kPi - 0.5, 1e-12);
+  EXPECT_NEAR(sw::SideArcAngle(7.0), 7.0 - 2 * sw::kPi, 1e-12);
 }
 
 }  // namespace

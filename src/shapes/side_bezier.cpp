@@ -1,0 +1,113 @@
+#include "shapes/side_bezier.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/numeric.h"
+#include "shapes/sides.h"
+
+namespace sw {
+
+BezierSideFactors BezierSideHandleFactors(const DesignState& ds, double depth, double N) {
+  BezierSideFactors f;
+  f.fWL = sng(ds.iSideWLcp / 10.0);
+  f.fSL = sng(ds.iSideSLcp / 10.0);
+  // The lower of the two end seam heights, against the keel's height above
+  // the water.
+  const double hmin = sng(std::min(ds.rSeamHtBow, ds.rSeamHtStern) / N);
+  const double e = sng(-depth);
+  if (e >= hmin) {
+    f.fWL = f.fSL = 0.1f;
+  } else if (e > 0) {
+    // Falls linearly from the set value at e = 0 to 0.1 at e = hmin (here
+    // 0 < e < hmin, so hmin > 0).
+    auto fall = [&](float v) {
+      return v > 0.1001f ? sng((hmin - e) * (v - 0.1) / hmin + 0.1) : v;
+    };
+    f.fWL = fall(f.fWL);
+    f.fSL = fall(f.fSL);
+  }
+  return f;
+}
+
+float BezierSideReach(double dx, double seamHt, double a) {
+  const float fa = sng(a);
+  const float Lc = std::fabs(sng(a - 1.570796326794895)) < 0.0001f ? sng(dx / 0.0001)
+                                                                    : sng(dx / std::cos(a));
+  const float Ls = std::fabs(fa) < 0.0001f ? sng(seamHt / 0.0001) : sng(seamHt / std::sin(a));
+  return std::min(Lc, Ls);
+}
+
+CubicCurve BuildBezierSide(const DesignState& ds, const StationSection& ss, float seamHt,
+                           float seamWidth, float watWid, double a, double N) {
+  const SideFrame f = MakeSideFrame(ss, seamHt, seamWidth, watWid);
+  const double x0 = sng(f.cx - f.wh);
+  const double y0 = f.keelAbove() ? sng(f.yk()) : f.yw;
+  const double dx = sng(f.sh - f.wh);
+  const BezierSideFactors k = BezierSideHandleFactors(ds, f.d, N);
+  const double Lw = BezierSideReach(dx, seamHt, a);
+  CubicCurve c;
+  c.p0 = {x0, y0};
+  c.p1 = {sng(x0 - k.fWL * Lw * std::cos(a)), sng(y0 - k.fWL * Lw * std::sin(a))};
+  c.p2 = {f.xs, sng(f.ys + static_cast<double>(k.fSL) * seamHt)};
+  c.p3 = {f.xs, f.ys};
+  return c;
+}
+
+namespace {
+
+void drawBezier(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour,
+                bool printer) {
+  const double N = printer ? SideScaleDivisor(env.ss) : 1.0;
+  const CubicCurve c =
+      BuildBezierSide(env.ds, env.ss, seamHt, seamWidth, watWid, env.ss.rWaterAng, N);
+  const int32_t col = printer ? colour::kBlack : colour;
+  env.surf.Line(c.p0.x, c.p0.y, c.p0.x, c.p0.y, col);
+  DrawCubicChordsMirrored(env.surf, c, env.ss.rCenterX, col);
+}
+
+}  // namespace
+
+void DrawSideBezier(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour) {
+  drawBezier(env, seamHt, seamWidth, watWid, colour, false);
+}
+
+void PrintSideBezier(SectionEnv& env, float seamHt, float seamWidth, float watWid,
+                     int32_t colour) {
+  drawBezier(env, seamHt, seamWidth, watWid, colour, true);
+}
+
+float rrSideBezierY_Value(DesignState& ds, StationSection& ps, float seamHt, float seamWidth,
+                          float watWid, float /*angle*/, float X) {
+  const float wh = sng(watWid / 2.0);
+  const float sh = sng(seamWidth / 2.0);
+  if (X < wh) {
+    ds.msg("Problem with rrSideBezierY_Value X_Value is too small");
+    return 0;
+  }
+  if (X > sh) {
+    ds.msg("Problem with rrSideBezierY_Value X_Value is too big");
+    return seamHt;
+  }
+  const CubicCurve c = BuildBezierSide(ds, ps, seamHt, seamWidth, watWid, ps.rWaterAngSolved, 1.0);
+  const float target = sng(static_cast<double>(ps.rCenterX) - X);
+  double lo = 0, hi = 1, y = c.p0.y;
+  bool met = false;
+  for (int i = 0; i < 30 && !met; ++i) {
+    const double t = (lo + hi) / 2.0;
+    const CurvePoint p = c.at(t);
+    y = p.y;
+    const float x = sng(p.x);
+    if (std::fabs(sng(static_cast<double>(x) - target)) < 0.001f) {
+      met = true;
+    } else if (x >= target) {  // x falls from the start to the seam as t grows
+      lo = t;
+    } else {
+      hi = t;
+    }
+  }
+  if (!met) ds.msg("rrSideBezierY_Value has an endless loop in it");
+  return sng(static_cast<double>(ps.rWaterlineY) - y);
+}
+
+}  // namespace sw

@@ -1,0 +1,89 @@
+#include "shapes/sides.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/numeric.h"
+#include "shapes/side_bezier.h"
+#include "shapes/side_circle.h"
+#include "shapes/side_hollow.h"
+#include "shapes/side_straight.h"
+
+namespace sw {
+
+const char* SideShapeText(int16_t code) {
+  switch (code) {
+    case sideHollow: return "Hollow";
+    case sideStraight: return "Straight";
+    case sideBezier: return "Bezier";
+    case sideCircle: return "Circle";
+    default: return "";
+  }
+}
+
+void DrawSides(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour) {
+  // The counter is a debugging readout: it wraps past 32767 rather than stop
+  // the program.
+  env.ss.iNumDraw = static_cast<int16_t>(static_cast<int32_t>(env.ss.iNumDraw) + 1);
+  env.ctx.lblNumDraw = numText(static_cast<int>(env.ss.iNumDraw));
+  if (env.ctx.chkSide == 0) return;
+  switch (env.ds.iSideShape) {
+    case sideHollow: DrawSideHollow(env, seamHt, seamWidth, watWid, colour); break;
+    case sideStraight: DrawSideStraight(env, seamHt, seamWidth, watWid, colour); break;
+    case sideBezier: DrawSideBezier(env, seamHt, seamWidth, watWid, colour); break;
+    case sideCircle: DrawSideCircle(env, seamHt, seamWidth, watWid, colour); break;
+    default: break;  // an unknown family from a design file draws nothing
+  }
+}
+
+void PrintSides(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour) {
+  switch (env.ds.iSideShape) {
+    case sideHollow: PrintSideHollow(env, seamHt, seamWidth, watWid, colour); break;
+    case sideStraight: PrintSideStraight(env, seamHt, seamWidth, watWid, colour); break;
+    case sideBezier: PrintSideBezier(env, seamHt, seamWidth, watWid, colour); break;
+    case sideCircle: PrintSideCircle(env, seamHt, seamWidth, watWid, colour); break;
+    default: break;
+  }
+}
+
+SideFrame MakeSideFrame(const StationSection& ss, float seamHt, float seamWidth, float watWid) {
+  SideFrame f;
+  f.cx = ss.rCenterX;
+  f.yw = ss.rWaterlineY;
+  f.sh = sng(seamWidth / 2.0);
+  f.wh = sng(watWid / 2.0);
+  f.d = ss.rDepth;
+  f.xs = sng(f.cx - f.sh);
+  f.ys = sng(f.yw - seamHt);
+  return f;
+}
+
+double SideScaleDivisor(const StationSection& ss) {
+  return ss.iScale >= 1 ? static_cast<double>(ss.iScale) : 1.0;
+}
+
+double SideKeelHalfWidth(const DesignState& ds, double sh, double N) {
+  const double kh = sng(ds.rMinKeelWidth / N / 2.0);
+  return 2.0 * kh > sh ? sng(sh / 2.0) : kh;
+}
+
+void MirroredLine(SectionSurface& surf, double cx, double x1, double y1, double x2, double y2,
+                  int32_t colour) {
+  surf.Line(x1, y1, x2, y2, colour);
+  surf.Line(2.0 * cx - x1, y1, 2.0 * cx - x2, y2, colour);
+}
+
+double SideArcAngle(double angle) {
+  const double twoPi = 2.0 * kPi;
+  double a = std::fmod(angle, twoPi);
+  if (a <= 0) a += twoPi;
+  return a;
+}
+
+void MirroredArc(SectionSurface& surf, double cx, double acx, double acy, double r,
+                 int32_t colour, double start, double end) {
+  surf.Arc(acx, acy, r, colour, start, end);
+  surf.Arc(2.0 * cx - acx, acy, r, colour, SideArcAngle(kPi - end), SideArcAngle(kPi - start));
+}
+
+}  // namespace sw

@@ -1,0 +1,68 @@
+// The topsides of a cross-section: the hull between the waterline (or the
+// keel, where it is above the water) and the seam, in one of four families
+// chosen for the whole hull (DesignState::iSideShape, see SideShape).
+//
+// Every family works in the same frame: cx = rCenterX, yw = rWaterlineY,
+// sh = seam width / 2, wh = waterline width / 2, page y pointing down. It
+// computes the left half and draws each line and arc a second time mirrored
+// about the centre line (x becomes 2*cx - x); the dots that mark where a
+// curve starts are drawn on the left half only.
+#pragma once
+
+#include <cstdint>
+
+#include "section/section_context.h"
+#include "section/station_section.h"
+
+namespace sw {
+
+// Family names as the cross-section screen lists them, by code; "" for a
+// code outside 0..3.
+const char* SideShapeText(int16_t code);
+
+// Screen dispatcher: counts the call in the redraw counter (shown in
+// lblNumDraw), then draws the chosen family unless "Show Sides" is cleared.
+void DrawSides(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour);
+
+// Printer dispatcher: no counter, no check box. The print driver passes the
+// print record's lengths (already divided by the scale) and black.
+void PrintSides(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour);
+
+// ---- shared by the families
+
+// The drawing frame of one station's topside.
+struct SideFrame {
+  double cx = 0;  // centre line x
+  double yw = 0;  // waterline y
+  double sh = 0;  // seam half-width
+  double wh = 0;  // waterline half-width
+  double d = 0;   // keel depth below the waterline (<= 0: keel above water)
+  double xs = 0, ys = 0;  // seam point S (left half)
+
+  bool keelAbove() const { return d <= 0; }
+  double yk() const { return yw + d; }  // keel level when above the water
+};
+
+SideFrame MakeSideFrame(const StationSection& ss, float seamHt, float seamWidth, float watWid);
+
+// The print scale divisor N of a record (1 for the screen record; never
+// below 1).
+double SideScaleDivisor(const StationSection& ss);
+
+// Flat keel half-width where the keel is above the water: rMinKeelWidth / 2
+// (divided by N), but at most sh / 2.
+double SideKeelHalfWidth(const DesignState& ds, double sh, double N);
+
+// One line and its mirror image about x = cx.
+void MirroredLine(SectionSurface& surf, double cx, double x1, double y1, double x2, double y2,
+                  int32_t colour);
+
+// One arc and its mirror image: the mirror of the arc from s to e is the arc
+// from pi - e to pi - s, both taken in (0, 2*pi] (so pi - pi gives 2*pi).
+void MirroredArc(SectionSurface& surf, double cx, double acx, double acy, double r,
+                 int32_t colour, double start, double end);
+
+// An angle taken in (0, 2*pi].
+double SideArcAngle(double angle);
+
+}  // namespace sw
