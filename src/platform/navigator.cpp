@@ -1,0 +1,61 @@
+#include "platform/navigator.h"
+
+#include <QCoreApplication>
+
+#include "platform/screen.h"
+
+namespace sw::ui {
+
+Navigator::Navigator(DesignState& ds) : ds_(ds), quit_([] { QCoreApplication::quit(); }) {}
+
+Navigator::~Navigator() {
+  Screen* s = current_;
+  current_ = nullptr;
+  delete s;
+}
+
+void Navigator::registerScreen(ScreenId id, Factory factory) { factories_[id] = std::move(factory); }
+
+bool Navigator::has(ScreenId id) const { return factories_.count(id) != 0; }
+
+Screen* Navigator::create(ScreenId id) {
+  auto it = factories_.find(id);
+  if (it == factories_.end()) return nullptr;
+  return it->second(*this, ds_);
+}
+
+void Navigator::open(ScreenId id) {
+  if (!has(id)) return;
+  if (Screen* old = current_) {
+    current_ = nullptr;
+    old->hide();
+    old->deleteLater();
+  }
+  Screen* s = create(id);
+  if (!s) return;
+  current_ = s;
+  currentId_ = id;
+  s->Form_Load();
+  s->show();
+  s->Form_Activate();
+}
+
+Screen* Navigator::createHidden(ScreenId id) {
+  Screen* s = create(id);
+  if (s) s->Form_Load();
+  return s;
+}
+
+void Navigator::closed(Screen* s) {
+  if (s != current_) return;
+  current_ = nullptr;
+  s->deleteLater();
+  quitRequested_ = true;
+  if (quit_) quit_();
+}
+
+void Navigator::forget(Screen* s) {
+  if (s == current_) current_ = nullptr;
+}
+
+}  // namespace sw::ui

@@ -1,0 +1,87 @@
+#include "platform/screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "platform/controls.h"
+#include "platform/navigator.h"
+
+namespace sw::ui {
+
+namespace {
+// The screens' own font: the small dialog font their layouts were made for.
+// Its metrics are those of a narrow sans serif; a condensed face keeps the
+// captions inside their twip places where one is installed.
+QFont screenFont() {
+  QFont f = QApplication::font();
+  f.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                 QStringLiteral("Arial Narrow"), f.family()});
+  f.setPointSizeF(8.25);
+  return f;
+}
+}  // namespace
+
+Screen::Screen(Navigator& nav, DesignState& ds, bool closeBox)
+    : QWidget(nullptr), nav_(nav), ds_(ds), closeBox_(closeBox) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowMinimizeButtonHint;
+  if (closeBox_) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  setWindowFlags(flags);
+  setFont(screenFont());
+}
+
+Screen::~Screen() { nav_.forget(this); }
+
+void Screen::setCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string Screen::caption() const { return windowTitle().toStdString(); }
+
+void Screen::setTwipSize(int width, int height) {
+  setFixedSize(twipsToPixels(width), twipsToPixels(height));
+  centreOnDisplay();
+}
+
+void Screen::centreOnDisplay() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return;
+  const QRect avail = s->availableGeometry();
+  move(avail.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Screen::setTwipGeometry(QWidget* w, int left, int top, int width, int height) {
+  QRect r = twipRect(left, top, width, height);
+  if (QWidget* p = w->parentWidget(); p && p != this) r.translate(-p->mapTo(this, QPoint(0, 0)));
+  w->setGeometry(r);
+}
+
+void Screen::closeEvent(QCloseEvent* event) {
+  if (!closeBox_) {
+    event->ignore();
+    return;
+  }
+  bool cancel = false;
+  Form_Unload(cancel);
+  if (cancel) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  nav_.closed(this);
+}
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_ &&
+      defaultButton_->isEnabled() && defaultButton_->isVisible()) {
+    defaultButton_->click();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace sw::ui

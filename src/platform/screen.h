@@ -1,0 +1,81 @@
+// The base of every screen: a top-level window laid out in twips, with the
+// load / activate / unload hooks of the program's screens.
+//
+//   Form_Load      once, when the screen is created, before it is shown;
+//   Form_Activate  once each time the screen is opened by navigation, after
+//                  it is shown (not on every window activation: the window
+//                  is activated again after every message box);
+//   Form_Unload    when the window is asked to close (only screens with a
+//                  close box: the home screen); it may cancel the close.
+//
+// Working screens have no close box and refuse to be closed by the window
+// manager; the Navigator closes them.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "model/design_state.h"
+#include "platform/twips.h"
+
+namespace sw::ui {
+
+class Navigator;
+class CommandButton;
+
+class Screen : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `closeBox`: the window has a close box and Form_Unload decides whether
+  // it closes (the home screen); otherwise it refuses every close request.
+  Screen(Navigator& nav, DesignState& ds, bool closeBox = false);
+  ~Screen() override;
+
+  Navigator& nav() { return nav_; }
+  DesignState& ds() { return ds_; }
+
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  // Set `cancel` to keep the screen open.
+  virtual void Form_Unload(bool& cancel) { (void)cancel; }
+
+  void setCaption(const std::string& caption);
+  std::string caption() const;
+
+  // Client area in twips; the window is centred on the display.
+  void setTwipSize(int width, int height);
+  void centreOnDisplay();
+
+  // Creates a control as a child of `parent` at a twip rectangle given in
+  // the SCREEN's coordinates, whatever frame it sits in.
+  template <class W, class... Args>
+  W* place(QWidget* parent, int left, int top, int width, int height, Args&&... args) {
+    W* w = new W(std::forward<Args>(args)..., parent);
+    setTwipGeometry(w, left, top, width, height);
+    return w;
+  }
+  // The same, with the screen itself as the parent.
+  template <class W, class... Args>
+  W* place(int left, int top, int width, int height, Args&&... args) {
+    return place<W>(this, left, top, width, height, std::forward<Args>(args)...);
+  }
+  // Moves a control to a twip rectangle in the screen's coordinates.
+  void setTwipGeometry(QWidget* w, int left, int top, int width, int height);
+
+  // The button that Enter presses anywhere on the screen (none by default).
+  void setDefaultButton(CommandButton* b) { defaultButton_ = b; }
+  CommandButton* defaultButton() const { return defaultButton_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Navigator& nav_;
+  DesignState& ds_;
+  bool closeBox_;
+  CommandButton* defaultButton_ = nullptr;
+};
+
+}  // namespace sw::ui
