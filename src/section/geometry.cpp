@@ -70,7 +70,7 @@ double vSegmentArea(float chord, float halfAngle) {
   if (s == 0) return 0;  // a straight chord encloses nothing
   const float r = sng(chord / (2.0 * s));
   // A half-angle so small that the radius leaves single range: the segment
-  // tends to 0 (about chord^2 h / 3).
+  // tends to 0 (about chord^2 h / 6).
   if (!std::isfinite(r)) return 0;
   const double twoH = static_cast<double>(sng(2.0 * static_cast<double>(halfAngle)));
   return static_cast<double>(r) * r / 2.0 * (twoH - std::sin(twoH));

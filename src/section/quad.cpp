@@ -21,6 +21,17 @@ double positiveRoot(double qa, double qb, double qc) {
   return r1 > 0 ? r1 : r2;
 }
 
+// tan(pi/2 - angle), the difference rounded to single first. An angle of 0
+// (a vertical keel line, a horizontal water line) would round the difference
+// up past pi/2 and flip the tangent to a huge negative number, which puts
+// the crossing far outside the frame; the line then misses its end point
+// like any steep limit line does (case 1 or 2).
+double limitSlope(float angle) {
+  const float diff = sng(kPi / 2 - angle);
+  if (static_cast<double>(diff) >= kPi / 2) return HUGE_VAL;
+  return std::tan(static_cast<double>(diff));
+}
+
 }  // namespace
 
 void CalcQuadGeometry(DesignState& ds, float& w, float& d, float& keelAngle, float& waterAngle) {
@@ -48,8 +59,8 @@ void CalcQuadGeometry(DesignState& ds, float& w, float& d, float& keelAngle, flo
   if (std::fabs(keelAngle) < 0.0001f) keelAngle = 0;
   if (std::fabs(waterAngle) < 0.0001f) waterAngle = 0;
 
-  const double tK = std::tan(static_cast<double>(sng(kPi / 2 - keelAngle)));
-  const double tW = std::tan(static_cast<double>(sng(kPi / 2 - waterAngle)));
+  const double tK = limitSlope(keelAngle);
+  const double tW = limitSlope(waterAngle);
 
   if (tK > static_cast<double>(d) / w) {
     q.iQuadCase = 1;
