@@ -16,9 +16,9 @@ int16_t StationOf(float position) {
 }  // namespace
 
 void DrawDeck(SectionEnv& env, float& seamHt, float& seamWidth, float& peakHt, int32_t colour) {
-  // A display-only count: past the 16-bit range it starts again from 0.
-  env.ss.iNumDraw = env.ss.iNumDraw == INT16_MAX ? int16_t{0}
-                                                 : static_cast<int16_t>(env.ss.iNumDraw + 1);
+  // A display-only count shared with the topsides: past the 16-bit range it
+  // wraps round, as theirs does.
+  env.ss.iNumDraw = static_cast<int16_t>(static_cast<int32_t>(env.ss.iNumDraw) + 1);
   env.ctx.lblNumDraw = numText(static_cast<int>(env.ss.iNumDraw));
   if (env.ctx.chkDeck != 1) return;
   const int16_t station = StationOf(env.ss.rPosition);

@@ -43,11 +43,13 @@ TEST_F(DeckDispatch, CountsEveryCallAndDrawsOnlyWithShowDeck) {
   EXPECT_TRUE(Draw().ops.empty());
   EXPECT_EQ(ss.iNumDraw, 8);
   EXPECT_EQ(ctx.lblNumDraw, "8");
-  // Past the 16-bit range the count starts again.
+  // Past the 16-bit range the count wraps round and goes on.
   ss.iNumDraw = 32767;
   Draw();
-  EXPECT_EQ(ss.iNumDraw, 0);
-  EXPECT_EQ(ctx.lblNumDraw, "0");
+  EXPECT_EQ(ss.iNumDraw, -32768);
+  EXPECT_EQ(ctx.lblNumDraw, "-32768");
+  Draw();
+  EXPECT_EQ(ctx.lblNumDraw, "-32767");
 }
 
 TEST_F(DeckDispatch, FamilyByDeckShape) {
