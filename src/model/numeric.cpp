@@ -131,7 +131,8 @@ bool parseNumber(const std::string& text, double& out) {
   if (first == last) return false;
   double v = 0;
   auto res = std::from_chars(first, last, v, std::chars_format::general);
-  if (res.ec != std::errc() || res.ptr != last) return false;
+  // "nan" and "inf" are not numbers anywhere in this program.
+  if (res.ec != std::errc() || res.ptr != last || !std::isfinite(v)) return false;
   out = v;
   return true;
 }

@@ -59,6 +59,9 @@ TEST(Numeric, ParseAndVal) {
   EXPECT_DOUBLE_EQ(v, -12.5);
   EXPECT_FALSE(parseNumber("", v));
   EXPECT_FALSE(parseNumber("12a", v));
+  EXPECT_FALSE(parseNumber("nan", v));
+  EXPECT_FALSE(parseNumber("inf", v));
+  EXPECT_FALSE(parseNumber("1e999", v));
   EXPECT_DOUBLE_EQ(val("12a"), 12.0);
   EXPECT_DOUBLE_EQ(val(""), 0.0);
   EXPECT_DOUBLE_EQ(val("."), 0.0);
