@@ -1,6 +1,7 @@
 #include "platform/navigator.h"
 
 #include <QCoreApplication>
+#include <vector>
 
 #include "platform/screen.h"
 
@@ -12,6 +13,15 @@ Navigator::~Navigator() {
   Screen* s = current_;
   current_ = nullptr;
   delete s;
+  // Screens waiting for deletion hold a reference to this navigator.
+  for (const QPointer<Screen>& r : retired_) delete r.data();
+}
+
+void Navigator::retire(Screen* s) {
+  s->hide();
+  s->deleteLater();
+  std::erase_if(retired_, [](const QPointer<Screen>& p) { return p.isNull(); });
+  retired_.emplace_back(s);
 }
 
 void Navigator::registerScreen(ScreenId id, Factory factory) { factories_[id] = std::move(factory); }
@@ -28,8 +38,7 @@ void Navigator::open(ScreenId id) {
   if (!has(id)) return;
   if (Screen* old = current_) {
     current_ = nullptr;
-    old->hide();
-    old->deleteLater();
+    retire(old);
   }
   Screen* s = create(id);
   if (!s) return;
@@ -49,7 +58,7 @@ Screen* Navigator::createHidden(ScreenId id) {
 void Navigator::closed(Screen* s) {
   if (s != current_) return;
   current_ = nullptr;
-  s->deleteLater();
+  retire(s);
   quitRequested_ = true;
   if (quit_) quit_();
 }

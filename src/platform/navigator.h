@@ -2,8 +2,10 @@
 // target. The program quits when the home screen closes (after its question).
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "model/design_state.h"
 
@@ -49,10 +51,14 @@ class Navigator {
 
  private:
   Screen* create(ScreenId id);
+  // Hides a screen and deletes it once control is back in the event loop
+  // (or when the navigator goes, whichever comes first).
+  void retire(Screen* s);
 
   DesignState& ds_;
   std::map<ScreenId, Factory> factories_;
   Screen* current_ = nullptr;
+  std::vector<QPointer<Screen>> retired_;
   ScreenId currentId_ = ScreenId::Home;
   std::function<void()> quit_;
   bool quitRequested_ = false;
