@@ -4,6 +4,10 @@
 
 #include "model/numeric.h"
 #include "shapes/chords.h"
+#include "shapes/side_bezier.h"
+#include "shapes/side_circle.h"
+#include "shapes/side_hollow.h"
+#include "shapes/side_straight.h"
 #include "shapes/sides.h"
 #include "side_test_support.h"
 #include "support/recording_surface.h"
@@ -112,6 +116,38 @@ TEST(DrawSides, UnknownFamilyDrawsNothingOnEitherSurface) {
     EXPECT_TRUE(paper.surf.ops.empty()) << code;
     EXPECT_TRUE(screen.svc.messages.shown.empty());
     EXPECT_TRUE(paper.svc.messages.shown.empty());
+  }
+}
+
+// Each code reaches its own family's drawer, on the screen and on paper.
+TEST(DrawSides, DispatchesToTheChosenFamily) {
+  using Drawer = void (*)(sw::SectionEnv&, float, float, float, int32_t);
+  struct Row {
+    int16_t code;
+    Drawer screen, paper;
+  };
+  for (const Row& r : {Row{0, sw::DrawSideHollow, sw::PrintSideHollow},
+                       Row{1, sw::DrawSideStraight, sw::PrintSideStraight},
+                       Row{2, sw::DrawSideBezier, sw::PrintSideBezier},
+                       Row{3, sw::DrawSideCircle, sw::PrintSideCircle}}) {
+    for (bool printer : {false, true}) {
+      swtest::SideBench viaDispatch(printer), direct(printer);
+      viaDispatch.ds.iSideShape = r.code;
+      direct.ds.iSideShape = (r.code + 1) % 4;  // the direct call must not depend on it
+      if (printer) {
+        sw::PrintSides(viaDispatch.env, 15, 58, 53, 0);
+        r.paper(direct.env, 15, 58, 53, 0);
+      } else {
+        sw::DrawSides(viaDispatch.env, 15, 58, 53, sw::colour::kYellow);
+        r.screen(direct.env, 15, 58, 53, sw::colour::kYellow);
+      }
+      ASSERT_EQ(viaDispatch.surf.ops.size(), direct.surf.ops.size()) << r.code;
+      for (size_t i = 0; i < direct.surf.ops.size(); ++i) {
+        EXPECT_EQ(viaDispatch.surf.ops[i].kind, direct.surf.ops[i].kind);
+        EXPECT_EQ(viaDispatch.surf.ops[i].a, direct.surf.ops[i].a);
+        EXPECT_EQ(viaDispatch.surf.ops[i].d, direct.surf.ops[i].d);
+      }
+    }
   }
 }
 
