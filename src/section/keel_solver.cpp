@@ -1,7 +1,89 @@
 #include "section/keel_solver.h"
 
+#include "model/numeric.h"
+#include "section/classifiers.h"
+#include "section/constructions.h"
+#include "section/station_section.h"
+#include "section/which_bottom.h"
+
 namespace sw {
 
-void DrawBottomWithKeel(SectionEnv&, float&, float&, float&, int32_t&, int16_t) {}
+void DrawUnlimitedStraightLines(SectionEnv& env, float d, float W, int32_t colour) {
+  const StationSection& ss = env.ss;
+  SectionSurface& s = env.surf;
+  const double cx = ss.rCenterX, wlY = ss.rWaterlineY;
+  const double S = ss.rSeamWidth, H = ss.rSeamHt, P = ss.rPeakHt;
+  s.Line(cx - W / 2.0, wlY, cx, wlY + static_cast<double>(d), colour);
+  s.LineTo(cx + W / 2.0, wlY, colour);
+  s.Line(cx - W / 2.0, wlY, cx - S / 2, wlY - H, colour);
+  s.Line(cx + W / 2.0, wlY, cx + S / 2, wlY - H, colour);
+  s.Line(cx - S / 2, wlY - H, cx + S / 2, wlY - H, colour);
+  s.LineTo(cx, wlY - P, colour);
+  s.LineTo(cx - S / 2, wlY - H, colour);
+}
+
+void DrawBottomWithKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& colour,
+                        int16_t mode) {
+  DesignState& ds = env.ds;
+  StationSection& ss = env.ss;
+  SectionContext& ctx = env.ctx;
+
+  // 1. The keel never holds more than the area and is never wider than the
+  // waterline.
+  float k = d > 0 ? sng(static_cast<double>(A) / d) : W;
+  if (k > ds.rMinKeelWidth) k = ds.rMinKeelWidth;
+  if (k > W) k = W;
+  ss.rWaterAng = ds.rEndWaterAngle;
+
+  // 2. Classification without limits.
+  const int16_t code = iWhichBottom(W, d, A, k);
+
+  // 3./4. Straight lines and case text.
+  if (mode == smCurrent) {
+    if (d > 0) {
+      if (ds.iIncStrPos == 1) DrawUnlimitedStraightLines(env, d, W, colour::kCyan);
+      ctx.lblWhichBottom = WhichBottomDisplayText(code, false);
+    } else {
+      ctx.lblWhichBottom = "0 No underwater area";
+    }
+  }
+
+  // 5. Construction.
+  ConstructionInput in;
+  in.d = d;
+  in.W = W;
+  in.A = A;
+  in.k = k;
+  in.B = sng(1.570796326794895);
+  in.K = in.B;
+  in.recordDepth = d;  // this solver uses its argument everywhere
+  in.cx = ss.rCenterX;
+  in.wlY = ss.rWaterlineY;
+  in.form = ConstructionForm::kUnlimited;
+  in.noKeel = false;  // code 1 always in its keel form
+  OutlineColours col{colour, colour::kMagenta, colour};
+
+  if (code == wbNoArea) {
+    if (A > 0 && d > 0) {
+      // The keel rectangle holds the whole area: the keel box.
+      const SectionOutline o = BuildConstruction(ds, wbKeelAreaMatches, in);
+      DrawOutline(env.surf, o, in.cx, col);
+      ss.rGirth = sng(2.0 * d + W);
+      ss.rWaterAng = 0;
+    } else {
+      ss.rGirth = 0;
+    }
+  } else {
+    const SectionOutline o = BuildConstruction(ds, code, in);
+    if (o.hasResults) {
+      DrawOutline(env.surf, o, in.cx, col);
+      ss.rGirth = o.rGirth;
+      ss.rWaterAng = o.rWaterAng;
+    }
+  }
+
+  // 6. The girth label, in every mode.
+  ctx.lblWetSurVal = numText(roundHalfUp(ss.rGirth, 3));
+}
 
 }  // namespace sw

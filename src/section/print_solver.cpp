@@ -1,7 +1,78 @@
 #include "section/print_solver.h"
 
+#include <cmath>
+
+#include "model/numeric.h"
+#include "section/classifiers.h"
+#include "section/constructions.h"
+#include "section/station_section.h"
+
 namespace sw {
 
-void PrintBottomAngleProcedure(SectionEnv&, float, float, float, float, float, float) {}
+namespace {
+constexpr float kHalfPiF = static_cast<float>(1.570796326794895);
+constexpr float kFloorAngle = static_cast<float>(3.14159265358979 / 4);
+}  // namespace
+
+int16_t ClassifyWithSilentRelaxation(DesignState& ds, float d, float W, float A, float k,
+                                     float& B, float& K, bool& noDepth) {
+  if (0.01f > K) K = kHalfPiF;
+  if (0.01f > B) B = kHalfPiF;
+  const float w = ComputeHalfFrame(d, W, A, k).w;
+  int16_t code = vWhichBottomConstrained(ds, W, d, A, k, B, K);
+  // Relaxing would divide by the depth; such a station has no section.
+  noDepth = A > 0 && !(d > 0);
+  if (noDepth) return code;
+  if (code == wbKeelAngleTooSmall) {
+    K = sng(std::atan(static_cast<double>(w) / d) + 0.001);
+    code = vWhichBottomConstrained(ds, W, d, A, k, B, K);
+  }
+  if (code == wbWaterAngleTooSmall) {
+    // With no half-frame width left the water line is vertical: no limit.
+    B = w > 0 ? sng(std::atan(static_cast<double>(d) / w) + 0.001)
+              : sng(1.570796326794895 + 0.001);
+    code = vWhichBottomConstrained(ds, W, d, A, k, B, K);
+  }
+  return code;
+}
+
+void PrintBottomAngleProcedure(SectionEnv& env, float d, float W, float A, float k, float B,
+                               float K) {
+  DesignState& ds = env.ds;
+  StationSection& ss = env.ss;
+  const float cx = ss.rCenterX;
+  const float wlY = ss.rWaterlineY;
+
+  bool noDepth = false;
+  const int16_t code = ClassifyWithSilentRelaxation(ds, d, W, A, k, B, K, noDepth);
+
+  if (noDepth) {
+    // Nothing below the waterline: the water angle of an empty section.
+    ss.rWaterAng = ds.rEndWaterAngle;
+  } else if (code >= wbKeelAreaTooLarge && code <= wbAreaTooLarge) {
+    ConstructionInput in;
+    in.d = d;
+    in.W = W;
+    in.A = A;
+    in.k = k;
+    in.B = B;
+    in.K = K;
+    in.recordDepth = ss.rDepth;
+    in.cx = cx;
+    in.wlY = wlY;
+    in.form = ConstructionForm::kAngleLimited;
+    in.noKeel = static_cast<double>(k) - 0.001 < 0;
+    const SectionOutline o = BuildConstruction(ds, code, in);
+    if (o.hasResults) {
+      // Everything in black, the keel and an area too large included.
+      DrawOutline(env.surf, o, cx, OutlineColours{0, 0, 0});
+      ss.rWaterAng = o.rWaterAng;
+    }
+  }
+  // A code still -4 or -5: nothing drawn, the previous water angle stays.
+
+  if (!(ss.rWaterAng >= kFloorAngle)) ss.rWaterAng = kFloorAngle;
+  ss.rWaterAngSolved = ss.rWaterAng;
+}
 
 }  // namespace sw
