@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "model/curves.h"
 #include "model/numeric.h"
+#include "section/underwater_offset.h"
 #include "shapes/chords.h"
 #include "shapes/side_bezier.h"
 #include "shapes/side_circle.h"
@@ -148,6 +150,48 @@ TEST(DrawSides, DispatchesToTheChosenFamily) {
         EXPECT_EQ(viaDispatch.surf.ops[i].d, direct.surf.ops[i].d);
       }
     }
+  }
+}
+
+// One station's row of a table of offsets: underwater heights up to half the
+// waterline width, then the topside evaluators, which start from the water
+// angle the underwater function left in the print record.
+TEST(SideEvaluators, ContinueTheUnderwaterOffsetsUpToTheSeam) {
+  for (int16_t family : {int16_t(sw::sideHollow), int16_t(sw::sideBezier)}) {
+    swtest::SideBench b(true);
+    b.ds.iSideShape = family;
+    sw::StationSection& ps = b.ss;
+    const float pos = 250;
+    ps.rDepth = sw::rDepthAtPoint(b.ds, pos);
+    ps.rSeamHt = sw::rSeamHeightAtPoint(b.ds, pos);
+    ps.rSeamWidth = 2 * sw::rSeamHalfWidthAtPoint(b.ds, pos);
+    ps.rWatWid = 2 * sw::rWaterlineHalfWidthAtPoint(b.ds, pos);
+    ps.rArea = sw::rAreaAtPoint(b.ds, pos);
+    ps.rWaterAngSolved = -1;
+    const float wh = ps.rWatWid / 2, sh = ps.rSeamWidth / 2;
+    float last = 0;
+    for (float X = 0; X <= wh; X += 1)
+      last = sw::rrUnderWaterY_Value(b.ds, ps, ps.rDepth, ps.rWatWid, ps.rArea, b.ds.rMinKeelWidth,
+                                     b.ds.rMaxWaterAngle, b.ds.rMaxKeelAngle, X);
+    EXPECT_LT(last, 0);
+    ASSERT_GT(ps.rWaterAngSolved, 0);
+    ASSERT_LE(ps.rWaterAngSolved, 1.5707964f);
+    auto side = [&](float X) {
+      return family == sw::sideHollow
+                 ? sw::rrSideHollowY_Value(b.ds, ps, ps.rSeamHt, ps.rSeamWidth, ps.rWatWid,
+                                           b.ds.rMaxWaterAngle, X)
+                 : sw::rrSideBezierY_Value(b.ds, ps, ps.rSeamHt, ps.rSeamWidth, ps.rWatWid,
+                                           b.ds.rMaxWaterAngle, X);
+    };
+    EXPECT_NEAR(side(wh), 0, 0.01);
+    float prev = 0;
+    for (float X = wh + 0.2f; X <= sh; X += 0.2f) {
+      const float y = side(X);
+      EXPECT_GT(y, prev) << family << " " << X;
+      EXPECT_LE(y, ps.rSeamHt) << family << " " << X;
+      prev = y;
+    }
+    EXPECT_TRUE(b.svc.messages.shown.empty());
   }
 }
 
