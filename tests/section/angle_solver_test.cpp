@@ -416,7 +416,7 @@ TEST_F(AngleSolverTest, TooMuchAreaIsRedExceptInTheMovie) {
     Solve(10, 40, 600, 0, deg(75), deg(80), mode, sw::colour::kBlue);
     ASSERT_FALSE(surf.ops.empty());
     for (const DrawOp& op : surf.ops)
-      if (op.colour != sw::colour::kGreen) EXPECT_EQ(op.colour, sw::colour::kRed);
+      if (op.colour != sw::colour::kGreen) { EXPECT_EQ(op.colour, sw::colour::kRed); }
   }
   Solve(10, 40, 600, 0, deg(75), deg(80), sw::smMovie, sw::colour::kGrey);
   for (const DrawOp& op : surf.ops) EXPECT_EQ(op.colour, sw::colour::kGrey);
@@ -495,7 +495,7 @@ TEST_F(AngleSolverTest, FinWithoutKeelAndFilletBesideAKeel) {
   EXPECT_EQ(surf.ops.back().colour, sw::colour::kMagenta);
   double s = std::sqrt(30.0 / 0.2146018366025525);
   for (const DrawOp& op : surf.ops)
-    if (op.kind == DrawOp::Arc) EXPECT_NEAR(std::fabs(op.a - kCx), s + 1, 1e-3);
+    if (op.kind == DrawOp::Arc) { EXPECT_NEAR(std::fabs(op.a - kCx), s + 1, 1e-3); }
 }
 
 TEST_F(AngleSolverTest, TrueDiagonalLargestCurveReportsTheDiagonalAngle) {
@@ -536,8 +536,8 @@ TEST_F(AngleSolverTest, FlatArcsFallBackToPolygonsByTheirOwnThresholds) {
   ASSERT_EQ(surf.count(DrawOp::Polygon), 1);
   ASSERT_EQ(surf.count(DrawOp::Arc), 1);
   for (const DrawOp& op : surf.ops) {
-    if (op.kind == DrawOp::Polygon) EXPECT_LT(op.a, kCx) << "the left half is the polygon";
-    if (op.kind == DrawOp::Arc) EXPECT_GT(op.a, kCx);
+    if (op.kind == DrawOp::Polygon) { EXPECT_LT(op.a, kCx) << "the left half is the polygon"; }
+    if (op.kind == DrawOp::Arc) { EXPECT_GT(op.a, kCx); }
   }
   // Code 7 at radius 60: under 2(d + w) = 80 on the left, over 4d = 40 on the mirror.
   const float h7 = std::asin(c / 120);
@@ -546,8 +546,8 @@ TEST_F(AngleSolverTest, FlatArcsFallBackToPolygonsByTheirOwnThresholds) {
   ASSERT_EQ(ctx.lblWhichBottom, "7 Chord: true diagonal MORE");
   // Full arcs: the left one runs below pi*3/2, its mirror above.
   for (const DrawOp& op : surf.ops) {
-    if (op.kind == DrawOp::Arc) EXPECT_LT(op.end, 4.7124);
-    if (op.kind == DrawOp::Polygon) EXPECT_GT(op.start, 4.7123);
+    if (op.kind == DrawOp::Arc) { EXPECT_LT(op.end, 4.7124); }
+    if (op.kind == DrawOp::Polygon) { EXPECT_GT(op.start, 4.7123); }
   }
   EXPECT_EQ(surf.count(DrawOp::Polygon), 1);
 }
