@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "model/design_file.h"
 #include "model/design_state.h"
 #include "model/hump_dent.h"
 #include "model/numeric.h"
+#include "model/text_record.h"
 #include "platform/colour.h"
 
 namespace sw::ui {
@@ -83,11 +85,6 @@ frmHome::frmHome(Navigator& nav, DesignState& ds) : Screen(nav, ds, /*closeBox=*
       "Saves as a text file the parameters of the boat that you have specified. This can be examined by "
       "opening the file with Word or Excel.");
   cmdSaveRecord->onClick = [this] { cmdSaveRecord_Click(); };
-  // The file commands and the text record are not available yet.
-  cmdOpenKayak->setEnabled(false);
-  cmdSaveKayak->setEnabled(false);
-  cmdNewKayak->setEnabled(false);
-  cmdSaveRecord->setEnabled(false);
 
   cmdPrint = place<CommandButton>(1680, 6510, 1380, 435, QString("Print Plans..."));
   cmdPrint->setToolTip("Allows you to print out specified individual cross-sections of the boat being designed");
@@ -217,11 +214,33 @@ void frmHome::cmdGeneric_Click() {
   RefreshDerivedValues(d);
 }
 
-// The design file and the text record are wired to these elsewhere.
-void frmHome::cmdOpenKayak_Click() {}
-void frmHome::cmdSaveKayak_Click() {}
-void frmHome::cmdNewKayak_Click() {}
-void frmHome::cmdSaveRecord_Click() {}
+void frmHome::cmdOpenKayak_Click() {
+  DesignState& d = ds();
+  const OpenOutcome outcome = OpenKayak(d);
+  // A file that is not a design changes nothing at all.
+  if (outcome == OpenOutcome::NotAKayak) return;
+  if (outcome == OpenOutcome::Opened) lblName->setText(QString::fromStdString(d.sKayakName));
+  // Unlike activation, both buttons follow the name both ways here.
+  const bool named = d.sKayakName != kGeneric;
+  cmdSaveKayak->setEnabled(named);
+  cmdGeneric->setEnabled(named);
+  if (outcome == OpenOutcome::Opened) {
+    chkMirror->setChecked(d.bBowRight);
+    chkJumbo->setChecked(d.bJumbo);
+    chkDecimalFt->setChecked(d.bDecimalFeet);
+  }
+}
+
+void frmHome::cmdSaveKayak_Click() { SaveKayak(ds()); }
+
+void frmHome::cmdNewKayak_Click() {
+  const SaveAsOutcome outcome = SaveKayakAs(ds());
+  // The buttons and the preference boxes follow at the next activation.
+  if (outcome == SaveAsOutcome::Saved || outcome == SaveAsOutcome::GenericRestored)
+    lblName->setText(QString::fromStdString(ds().sKayakName));
+}
+
+void frmHome::cmdSaveRecord_Click() { SaveTextRecord(ds()); }
 
 void frmHome::navigateTo(ScreenId target) {
   bConfirmQuit = false;

@@ -1,0 +1,276 @@
+// The home screen's file buttons ("Open Kayak", "Save", "Save as...") and
+// the text-record button, driven through the real widgets with scripted
+// file dialogs and message boxes.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "home/frmHome.h"
+#include "home/screen_registry.h"
+#include "model/design_file.h"
+#include "platform/navigator.h"
+#include "support/scripted_services.h"
+
+using sw::ui::frmHome;
+using sw::ui::Navigator;
+using sw::ui::ScreenId;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void writeAll(const fs::path& p, const std::string& s) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << s;
+}
+
+// One run of the program: a design record, its services and the screens.
+struct ProgramRun {
+  sw::DesignState ds;
+  swtest::ScriptedServices svc;
+  std::unique_ptr<Navigator> nav;
+  ProgramRun() {
+    svc.install(ds);
+    sw::StartUpDesign(ds);
+    nav = std::make_unique<Navigator>(ds);
+    nav->setQuitAction([] {});
+    sw::ui::RegisterScreens(*nav);
+  }
+  frmHome& home() {
+    if (!dynamic_cast<frmHome*>(nav->current())) nav->open(ScreenId::Home);
+    return *dynamic_cast<frmHome*>(nav->current());
+  }
+  // Leaves home and comes back: a fresh screen, activated again.
+  frmHome& reopenHome() {
+    nav->open(ScreenId::Home);
+    return *dynamic_cast<frmHome*>(nav->current());
+  }
+  void choose(const fs::path& p) {
+    svc.dialogs.answers.push_back({true, p.string(), p.filename().string()});
+  }
+  void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+};
+
+class HomeFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous = fs::current_path();
+    dir = fs::temp_directory_path() /
+          ("sw_home_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::current_path(dir);
+    run = std::make_unique<ProgramRun>();
+  }
+  void TearDown() override {
+    run.reset();
+    fs::current_path(previous);
+    fs::remove_all(dir);
+  }
+
+  // A design file written by the program itself.
+  fs::path designFile(const std::string& name, double preferences = 0) {
+    sw::DesignState d;
+    sw::StartUpDesign(d);
+    d.sKayakName = name;
+    d.iLength = 460;
+    d.iLeave = 450;
+    d.bBowRight = static_cast<int>(preferences) % 10 == 1;
+    d.bJumbo = static_cast<int>(preferences) / 10 % 10 == 1;
+    d.bDecimalFeet = static_cast<int>(preferences) / 100 == 1;
+    d.sFilePath = (dir / ("file of " + name)).string();
+    EXPECT_TRUE(sw::WriteDesignFile(d));
+    return d.sFilePath;
+  }
+
+  fs::path dir, previous;
+  std::unique_ptr<ProgramRun> run;
+};
+
+}  // namespace
+
+TEST_F(HomeFiles, FileButtonsWorkFromTheStart) {
+  frmHome& h = run->home();
+  EXPECT_TRUE(h.cmdOpenKayak->isEnabled());
+  EXPECT_TRUE(h.cmdNewKayak->isEnabled());
+  EXPECT_TRUE(h.cmdSaveRecord->isEnabled());
+  EXPECT_FALSE(h.cmdSaveKayak->isEnabled());  // the name is "Generic"
+}
+
+TEST_F(HomeFiles, OpenShowsTheDesignAndSetsButtonsAndPreferences) {
+  const fs::path file = designFile("Tern", 110);
+  frmHome& h = run->home();
+  run->choose(file);
+  run->click(h.cmdOpenKayak);
+  EXPECT_TRUE(run->svc.messages.shown.empty());
+  EXPECT_EQ(h.lblName->text(), "Tern");
+  EXPECT_TRUE(h.cmdSaveKayak->isEnabled());
+  EXPECT_TRUE(h.cmdGeneric->isEnabled());
+  EXPECT_FALSE(h.chkMirror->isChecked());
+  EXPECT_TRUE(h.chkJumbo->isChecked());
+  EXPECT_TRUE(h.chkDecimalFt->isChecked());
+  EXPECT_FALSE(run->ds.bBowRight);
+  EXPECT_TRUE(run->ds.bJumbo);
+  EXPECT_TRUE(run->ds.bDecimalFeet);
+  EXPECT_EQ(run->ds.iLength, 460);
+  EXPECT_EQ(run->ds.iWaterlineLength, 430);
+  EXPECT_EQ(run->ds.sFilePath, file.string());
+
+  // A second design with every preference off unticks the boxes again.
+  run->choose(designFile("Skua", 0));
+  run->click(h.cmdOpenKayak);
+  EXPECT_EQ(h.lblName->text(), "Skua");
+  EXPECT_FALSE(h.chkJumbo->isChecked());
+  EXPECT_FALSE(h.chkDecimalFt->isChecked());
+  EXPECT_FALSE(run->ds.bJumbo);
+}
+
+TEST_F(HomeFiles, CancelledOpenSetsBothButtonsByTheName) {
+  frmHome& h = run->home();
+  ASSERT_TRUE(h.cmdGeneric->isEnabled());
+  run->click(h.cmdOpenKayak);  // no answer queued: the dialog is cancelled
+  EXPECT_EQ(run->svc.messages.texts(), std::vector<std::string>{"User Canceled"});
+  EXPECT_FALSE(h.cmdSaveKayak->isEnabled());
+  EXPECT_FALSE(h.cmdGeneric->isEnabled());
+  // Until the next activation, which enables "Restore Generic Kayak Defaults" again.
+  EXPECT_TRUE(run->reopenHome().cmdGeneric->isEnabled());
+
+  run->ds.sKayakName = "Gannet";
+  frmHome& named = run->reopenHome();
+  named.cmdSaveKayak->setEnabled(false);
+  named.cmdGeneric->setEnabled(false);
+  run->click(named.cmdOpenKayak);
+  EXPECT_TRUE(named.cmdSaveKayak->isEnabled());
+  EXPECT_TRUE(named.cmdGeneric->isEnabled());
+  EXPECT_EQ(named.lblName->text(), "Gannet");
+}
+
+TEST_F(HomeFiles, DesignNamedGenericDisablesBothUntilNextActivation) {
+  run->ds.sKayakName = "Gannet";
+  frmHome& h = run->reopenHome();
+  run->choose(designFile("Generic"));
+  run->click(h.cmdOpenKayak);
+  EXPECT_EQ(h.lblName->text(), "Generic");
+  EXPECT_FALSE(h.cmdSaveKayak->isEnabled());
+  EXPECT_FALSE(h.cmdGeneric->isEnabled());
+  EXPECT_TRUE(run->reopenHome().cmdGeneric->isEnabled());
+}
+
+TEST_F(HomeFiles, FailedOpenKeepsTheDesignAndTheScreen) {
+  run->ds.sKayakName = "Gannet";
+  run->ds.bJumbo = true;
+  frmHome& h = run->reopenHome();
+  const std::string before = sw::DesignFileText(run->ds);
+
+  // Ends early: the buttons follow the (unchanged) name.
+  writeAll(dir / "short", "\"Bramwel\"\r\n\"Short\"\r\n20\r\n");
+  h.cmdGeneric->setEnabled(false);
+  run->choose(dir / "short");
+  run->click(h.cmdOpenKayak);
+  EXPECT_EQ(run->svc.messages.texts(),
+            std::vector<std::string>{"That file cannot be opened by this version of the program."});
+  EXPECT_TRUE(h.cmdGeneric->isEnabled());
+  EXPECT_EQ(h.lblName->text(), "Gannet");
+  EXPECT_TRUE(h.chkJumbo->isChecked());
+  EXPECT_EQ(sw::DesignFileText(run->ds), before);
+
+  // Not a design: nothing at all changes, the buttons included.
+  writeAll(dir / "notes", "shopping list\r\n");
+  h.cmdGeneric->setEnabled(false);
+  run->svc.messages.shown.clear();
+  run->choose(dir / "notes");
+  run->click(h.cmdOpenKayak);
+  EXPECT_EQ(run->svc.messages.texts(),
+            std::vector<std::string>{"That is not a kayak. It is some other file."});
+  EXPECT_FALSE(h.cmdGeneric->isEnabled());
+  EXPECT_EQ(h.lblName->text(), "Gannet");
+  EXPECT_EQ(sw::DesignFileText(run->ds), before);
+}
+
+TEST_F(HomeFiles, SaveAsThenSaveThenReopenAfterARestart) {
+  frmHome& h = run->home();
+  run->ds.rMaxArea = 470;
+  run->ds.bBowRight = true;
+  run->choose(dir / "Kestrel");
+  run->click(h.cmdNewKayak);
+  EXPECT_TRUE(run->svc.messages.shown.empty());
+  EXPECT_EQ(h.lblName->text(), "Kestrel");
+  EXPECT_FALSE(h.cmdSaveKayak->isEnabled());  // follows at the next activation
+  ASSERT_TRUE(fs::exists(dir / "Kestrel"));
+
+  frmHome& again = run->reopenHome();
+  ASSERT_TRUE(again.cmdSaveKayak->isEnabled());
+  run->ds.rMaxArea = 480;
+  run->click(again.cmdSaveKayak);
+  EXPECT_EQ(run->svc.messages.texts(), std::vector<std::string>{"Kayak parameters (Kestrel) saved to disk."});
+  const std::string saved = readAll(dir / "Kestrel");
+
+  // A new run of the program opens what the old one saved.
+  run = std::make_unique<ProgramRun>();
+  frmHome& fresh = run->home();
+  EXPECT_EQ(fresh.lblName->text(), "Generic");
+  run->choose(dir / "Kestrel");
+  run->click(fresh.cmdOpenKayak);
+  EXPECT_EQ(fresh.lblName->text(), "Kestrel");
+  EXPECT_EQ(run->ds.rMaxArea, 480);
+  EXPECT_TRUE(fresh.chkMirror->isChecked());
+  EXPECT_EQ(sw::DesignFileText(run->ds), saved);
+}
+
+TEST_F(HomeFiles, SaveAsGenericAndRefusedNames) {
+  run->ds.sKayakName = "Gannet";
+  run->ds.iEnter = 35;
+  frmHome& h = run->reopenHome();
+
+  run->choose(dir / "Bad\"name");
+  run->click(h.cmdNewKayak);
+  ASSERT_EQ(run->svc.messages.shown.size(), 1u);
+  EXPECT_NE(run->svc.messages.shown[0].text, "User Canceled");
+  EXPECT_EQ(h.lblName->text(), "Gannet");
+  EXPECT_EQ(run->ds.sKayakName, "Gannet");
+
+  run->svc.messages.shown.clear();
+  run->choose(dir / "Generic");
+  run->click(h.cmdNewKayak);
+  EXPECT_TRUE(run->svc.messages.shown.empty());
+  EXPECT_EQ(h.lblName->text(), "Generic");
+  EXPECT_EQ(run->ds.iEnter, 20);
+  EXPECT_FALSE(fs::exists(dir / "Generic"));
+
+  run->click(h.cmdNewKayak);  // cancelled
+  EXPECT_EQ(run->svc.messages.texts(), std::vector<std::string>{"User Canceled"});
+}
+
+TEST_F(HomeFiles, FailedSaveSaysSo) {
+  run->ds.sKayakName = "Gannet";
+  run->ds.sFilePath = (dir / "no such folder" / "Gannet").string();
+  frmHome& h = run->reopenHome();
+  run->click(h.cmdSaveKayak);
+  ASSERT_EQ(run->svc.messages.shown.size(), 1u);
+  EXPECT_NE(run->svc.messages.shown[0].text.find(run->ds.sFilePath), std::string::npos);
+  EXPECT_EQ(run->svc.messages.shown[0].text.find("saved to disk"), std::string::npos);
+}
+
+TEST_F(HomeFiles, TextRecordButtonWritesIntoTheCurrentFolder) {
+  frmHome& h = run->home();
+  run->click(h.chkMirror);  // ticked, not saved
+  ASSERT_TRUE(run->ds.bBowRight);
+  run->click(h.cmdSaveRecord);
+  EXPECT_EQ(run->svc.messages.texts(),
+            std::vector<std::string>{
+                "Data on this kayak saved as 261226_0905_Generic. It may be examined with Excel or Word."});
+  const std::string text = readAll(dir / "261226_0905_Generic");
+  EXPECT_NE(text.find("\"Preferences\",1\r\n"), std::string::npos);
+}
