@@ -1,0 +1,257 @@
+#include "platform/picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/colour.h"
+
+namespace sw::ui {
+
+namespace {
+
+constexpr double kTwoPi = 2 * 3.14159265358979;
+
+bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// Liang-Barsky: clip the segment a-b to the rectangle; false when nothing
+// of it is inside.
+bool clipSegment(QPointF& a, QPointF& b, const QRectF& r) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+    } else {
+      const double t = q[i] / p[i];
+      if (p[i] < 0) {
+        t0 = std::max(t0, t);
+      } else {
+        t1 = std::min(t1, t);
+      }
+      if (t0 > t1) return false;
+    }
+  }
+  const QPointF a0 = a;
+  a = QPointF(a0.x() + t0 * dx, a0.y() + t0 * dy);
+  b = QPointF(a0.x() + t1 * dx, a0.y() + t1 * dy);
+  return true;
+}
+
+}  // namespace
+
+QPolygonF ArcPoints(double cx, double cy, double r, double start, double end,
+                    double pixelsPerUnit) {
+  QPolygonF pts;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r) || !std::isfinite(start) ||
+      !std::isfinite(end)) {
+    return pts;
+  }
+  r = std::fabs(r);
+  double sweep = end - start;
+  if (sweep < 0) sweep += kTwoPi * std::ceil(-sweep / kTwoPi);
+  if (sweep > kTwoPi) sweep = kTwoPi;
+  const double rPx = r * std::fabs(pixelsPerUnit);
+  int n = 1;
+  if (rPx > 0.25) {
+    const double dTheta = 2 * std::acos(1 - 0.25 / rPx);
+    n = static_cast<int>(std::ceil(sweep / dTheta));
+    n = std::clamp(n, 1, 4096);
+  }
+  pts.reserve(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    const double t = start + sweep * i / n;
+    pts << QPointF(cx + r * std::cos(t), cy - r * std::sin(t));
+  }
+  return pts;
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::ClickFocus);  // a click commits the box being edited
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  image_ = QImage(1, 1, QImage::Format_RGB32);
+  image_.fill(fromBgr(back_));
+}
+
+void PictureBox::setScale(double scaleWidth, double scaleHeight) {
+  scaleW_ = scaleWidth;
+  scaleH_ = scaleHeight;
+}
+
+void PictureBox::syncImage() const {
+  const QSize want(std::max(1, width()), std::max(1, height()));
+  if (image_.size() == want) return;
+  QImage next(want, QImage::Format_RGB32);
+  next.fill(fromBgr(back_));
+  QPainter p(&next);
+  p.drawImage(0, 0, image_);
+  p.end();
+  image_ = next;
+}
+
+const QImage& PictureBox::image() const {
+  syncImage();
+  return image_;
+}
+
+double PictureBox::sx() const {
+  syncImage();
+  return scaleW_ > 0 ? image_.width() / scaleW_ : 1.0;
+}
+double PictureBox::sy() const {
+  syncImage();
+  return scaleH_ > 0 ? image_.height() / scaleH_ : 1.0;
+}
+
+QPointF PictureBox::toDevice(double x, double y) const { return QPointF(x * sx(), y * sy()); }
+QPointF PictureBox::toUser(const QPointF& d) const { return QPointF(d.x() / sx(), d.y() / sy()); }
+
+void PictureBox::setBackColour(int32_t bgr) { back_ = bgr; }
+
+void PictureBox::Cls() {
+  syncImage();
+  image_.fill(fromBgr(back_));
+  curX_ = curY_ = 0;
+  update();
+}
+
+// Segments are clipped to the picture before they reach the painter, whose
+// integer rasteriser misdraws coordinates far outside it.
+void PictureBox::strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted) {
+  if (!finite(a) || !finite(b)) return;
+  syncImage();
+  QPainter p(&image_);
+  QPen pen(fromBgr(colour));
+  pen.setWidth(0);  // cosmetic: one device pixel at any scale
+  pen.setCosmetic(true);
+  if (dotted) pen.setStyle(Qt::DotLine);
+  p.setPen(pen);
+  // A point lands in the pixel that contains it: pixel (i, j) covers
+  // [i, i+1) x [j, j+1) of the device frame.
+  auto pixel = [](QPointF q) {
+    return QPoint(static_cast<int>(std::floor(q.x())), static_cast<int>(std::floor(q.y())));
+  };
+  const QRectF bounds(-2, -2, image_.width() + 4, image_.height() + 4);
+  if (bounds.contains(a) && bounds.contains(b) && pixel(a) == pixel(b)) {
+    p.drawPoint(pixel(a));  // a stroke of no length marks its pixel
+  } else {
+    if (!clipSegment(a, b, bounds)) return;
+    p.drawLine(pixel(a), pixel(b));
+  }
+  update();
+}
+
+void PictureBox::line(double x1, double y1, double x2, double y2, int32_t colour) {
+  strokeDevice(toDevice(x1, y1), toDevice(x2, y2), colour, false);
+  curX_ = x2;
+  curY_ = y2;
+}
+
+void PictureBox::lineTo(double x, double y, int32_t colour) {
+  line(curX_, curY_, x, y, colour);
+}
+
+void PictureBox::dottedLine(double x1, double y1, double x2, double y2, int32_t colour) {
+  strokeDevice(toDevice(x1, y1), toDevice(x2, y2), colour, true);
+  curX_ = x2;
+  curY_ = y2;
+}
+
+void PictureBox::box(double x1, double y1, double x2, double y2, int32_t colour) {
+  const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
+  strokeDevice(a, QPointF(b.x(), a.y()), colour, false);
+  strokeDevice(QPointF(b.x(), a.y()), b, colour, false);
+  strokeDevice(b, QPointF(a.x(), b.y()), colour, false);
+  strokeDevice(QPointF(a.x(), b.y()), a, colour, false);
+  curX_ = x2;
+  curY_ = y2;
+}
+
+void PictureBox::filledBox(double x1, double y1, double x2, double y2, int32_t colour) {
+  const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
+  if (!finite(a) || !finite(b)) return;
+  QRectF r = QRectF(a, b).normalized();
+  r = r.intersected(QRectF(-1, -1, image_.width() + 2, image_.height() + 2));
+  if (!r.isEmpty()) {
+    QPainter p(&image_);
+    // Whole pixels, the right and bottom edges included like the outline.
+    const QRect px(QPoint(static_cast<int>(std::floor(r.left())), static_cast<int>(std::floor(r.top()))),
+                   QPoint(static_cast<int>(std::floor(r.right())), static_cast<int>(std::floor(r.bottom()))));
+    p.fillRect(px, fromBgr(colour));
+  }
+  curX_ = x2;
+  curY_ = y2;
+  update();
+}
+
+void PictureBox::circle(double cx, double cy, double r, int32_t colour, bool filled) {
+  const double ppu = std::max(sx(), sy());
+  QPolygonF user = ArcPoints(cx, cy, r, 0, kTwoPi, ppu);
+  QPolygonF dev;
+  for (const QPointF& u : user) dev << toDevice(u.x(), u.y());
+  if (filled && dev.size() > 2) {
+    QPainter p(&image_);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fromBgr(colour));
+    p.drawPolygon(dev);
+  }
+  for (int i = 1; i < dev.size(); ++i) strokeDevice(dev[i - 1], dev[i], colour, false);
+  curX_ = cx;
+  curY_ = cy;
+  update();
+}
+
+void PictureBox::arc(double cx, double cy, double r, int32_t colour, double start, double end) {
+  const QPolygonF user = ArcPoints(cx, cy, r, start, end, std::max(sx(), sy()));
+  for (int i = 1; i < user.size(); ++i) {
+    strokeDevice(toDevice(user[i - 1].x(), user[i - 1].y()), toDevice(user[i].x(), user[i].y()),
+                 colour, false);
+  }
+  curX_ = cx;
+  curY_ = cy;
+}
+
+void PictureBox::text(double x, double y, const std::string& s, int32_t colour) {
+  const QPointF at = toDevice(x, y);
+  if (!finite(at)) return;
+  QPainter p(&image_);
+  p.setPen(fromBgr(colour));
+  p.setFont(font());
+  const QFontMetricsF fm(font());
+  p.drawText(QPointF(at.x(), at.y() + fm.ascent()), QString::fromStdString(s));
+  curX_ = x;
+  curY_ = y + textHeight(s);
+  update();
+}
+
+double PictureBox::textWidth(const std::string& s) const {
+  return QFontMetricsF(font()).horizontalAdvance(QString::fromStdString(s)) / sx();
+}
+double PictureBox::textHeight(const std::string&) const {
+  return QFontMetricsF(font()).height() / sy();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  syncImage();
+  QPainter p(this);
+  p.drawImage(0, 0, image_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  syncImage();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  QWidget::mouseReleaseEvent(event);
+  const QPointF u = toUser(event->position());
+  if (onMouseUp) onMouseUp(event->button(), u.x(), u.y());
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) {
+    onClick();
+  }
+}
+
+}  // namespace sw::ui

@@ -1,0 +1,96 @@
+// A picture box: a persistent image behind a widget, drawn on in user units
+// (a scale width and height with the origin at the top left and y down).
+// What is drawn stays until Cls clears it. Lines are one device pixel wide
+// at any scale; arcs are drawn as polylines with real-valued vertices, so
+// huge radii and odd angles are drawn where they belong. Colours are
+// &HBBGGRR.
+#pragma once
+
+#include <QImage>
+#include <QPolygonF>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace sw::ui {
+
+// The vertices of the counter-clockwise arc from `start` to `end` (radians,
+// 0 at 3 o'clock) of the circle (cx, cy, r), in a y-down frame where one
+// unit spans `pixelsPerUnit` device pixels. Chords deviate from the circle
+// by at most a quarter pixel (the count is bounded for huge radii). An end
+// below the start is reached by going on past 2 pi.
+QPolygonF ArcPoints(double cx, double cy, double r, double start, double end,
+                    double pixelsPerUnit);
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+
+  // The user scale: the picture spans scaleWidth x scaleHeight units.
+  void setScale(double scaleWidth, double scaleHeight);
+  double scaleWidth() const { return scaleW_; }
+  double scaleHeight() const { return scaleH_; }
+  // The picture's outer size in twips (15 per pixel).
+  double twipsWidth() const { return width() * 15.0; }
+  double twipsHeight() const { return height() * 15.0; }
+
+  void setBackColour(int32_t bgr);
+  int32_t backColour() const { return back_; }
+
+  // Clears to the back colour; the current point returns to (0, 0).
+  void Cls();
+
+  // Drawing, in user units. Line and LineTo leave the current point at
+  // their end; a line of no length marks one pixel.
+  void line(double x1, double y1, double x2, double y2, int32_t colour);
+  void lineTo(double x, double y, int32_t colour);
+  void dottedLine(double x1, double y1, double x2, double y2, int32_t colour);
+  void box(double x1, double y1, double x2, double y2, int32_t colour);
+  void filledBox(double x1, double y1, double x2, double y2, int32_t colour);
+  void circle(double cx, double cy, double r, int32_t colour, bool filled = false);
+  void arc(double cx, double cy, double r, int32_t colour, double start, double end);
+  // Text with its top-left corner at (x, y).
+  void text(double x, double y, const std::string& s, int32_t colour);
+  double textWidth(const std::string& s) const;
+  double textHeight(const std::string& s) const;
+
+  double currentX() const { return curX_; }
+  double currentY() const { return curY_; }
+
+  // The persistent image (device pixels), the widget's size.
+  const QImage& image() const;
+
+  // A click, and a mouse release with its button and its point in user
+  // units.
+  std::function<void()> onClick;
+  std::function<void(Qt::MouseButton, double, double)> onMouseUp;
+
+  // User units to device pixels and back.
+  QPointF toDevice(double x, double y) const;
+  QPointF toUser(const QPointF& device) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  double sx() const;
+  double sy() const;
+  void strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted);
+
+  // The image follows the widget's size, also while the widget is hidden
+  // (Qt delivers no resize event to a widget that was never shown); what
+  // was drawn stays in the top left corner.
+  void syncImage() const;
+
+  mutable QImage image_;
+  double scaleW_ = 0, scaleH_ = 0;  // 0: pixels
+  int32_t back_ = 0xFFFFFF;
+  double curX_ = 0, curY_ = 0;
+};
+
+}  // namespace sw::ui

@@ -1,0 +1,173 @@
+#include "platform/qt_printer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPolygonF>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <cmath>
+
+#include "model/formatting.h"
+#include "platform/colour.h"
+#include "platform/picture_box.h"
+
+namespace sw::ui {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr double kTwoPi = 2 * 3.14159265358979;
+// A printer's thin line: about a third of a point.
+constexpr double kLineInches = 1.0 / 300;
+
+}  // namespace
+
+QtPrinter::QtPrinter(DesignState& ds, Output output)
+    : ds_(ds), output_(output), pdfFolder_(QDir::currentPath()) {}
+
+QtPrinter::~QtPrinter() {
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+bool QtPrinter::hasSystemPrinter() { return !QPrinterInfo::availablePrinters().isEmpty(); }
+
+bool QtPrinter::printsToPdf() const { return output_ == Output::Pdf || !hasSystemPrinter(); }
+
+QString QtPrinter::pdfFileName(const std::string& jobName) const {
+  const QString base = QString::fromStdString(FileTimeStamp(ds_) + "_" +
+                                              SafeFileNamePart(ds_.sKayakName) + " " +
+                                              SafeFileNamePart(jobName) + " page ");
+  const QDir dir(pdfFolder_);
+  // Documents printed within the same minute are numbered on; an earlier
+  // file is never overwritten.
+  int n = 1;
+  while (n < 100000 && QFileInfo::exists(dir.filePath(base + QString::number(n) + ".pdf"))) ++n;
+  return dir.filePath(base + QString::number(n) + ".pdf");
+}
+
+bool QtPrinter::beginDocument(const std::string& jobName) {
+  if (painter_ && painter_->isActive()) endDocument();
+  failed_ = false;
+  if (printsToPdf()) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        QMarginsF(6.35, 6.35, 6.35, 6.35),
+                                        QPageLayout::Millimeter));
+    const QString file = pdfFileName(jobName);
+    printer_->setOutputFileName(file);
+    lastOutput_ = file.toStdString();
+  } else {
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) info = QPrinterInfo::availablePrinters().first();
+    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    lastOutput_ = info.printerName().toStdString();
+  }
+  printer_->setDocName(QString::fromStdString(jobName));
+  printer_->setFullPage(false);
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(printer_.get())) {
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
+double QtPrinter::resolution() const { return printer_ ? printer_->resolution() : 1200.0; }
+
+void QtPrinter::stroke(const QPolygonF& twips, int32_t colour) {
+  if (!painter_ || !painter_->isActive() || twips.size() < 2) return;
+  const double k = resolution() / kTwipsPerInch;
+  QPolygonF dev;
+  dev.reserve(twips.size());
+  for (const QPointF& p : twips) {
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return;
+    dev << QPointF(p.x() * k, p.y() * k);
+  }
+  QPen pen(fromBgr(colour));
+  pen.setWidthF(std::max(1.0, resolution() * kLineInches));
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  if (dotted_) pen.setDashPattern({1, 3});
+  painter_->setPen(pen);
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawPolyline(dev);
+}
+
+void QtPrinter::line(double x1, double y1, double x2, double y2, int32_t colour) {
+  stroke(QPolygonF({QPointF(x1, y1), QPointF(x2, y2)}), colour);
+}
+
+void QtPrinter::box(double x1, double y1, double x2, double y2, int32_t colour) {
+  stroke(QPolygonF({QPointF(x1, y1), QPointF(x2, y1), QPointF(x2, y2), QPointF(x1, y2),
+                    QPointF(x1, y1)}),
+         colour);
+}
+
+void QtPrinter::circle(double cx, double cy, double r, int32_t colour, bool partial,
+                       double start, double end) {
+  const double k = resolution() / kTwipsPerInch;
+  stroke(partial ? ArcPoints(cx, cy, r, start, end, k) : ArcPoints(cx, cy, r, 0, kTwoPi, k),
+         colour);
+}
+
+void QtPrinter::text(double x, double y, const std::string& s) {
+  if (!painter_ || !painter_->isActive()) return;
+  QFont font;
+  font.setPointSizeF(fontPoints_ > 0 ? fontPoints_ : 10);
+  painter_->setFont(font);
+  painter_->setPen(Qt::black);
+  const QFontMetricsF fm(font, printer_.get());
+  const double k = resolution() / kTwipsPerInch;
+  painter_->drawText(QPointF(x * k, y * k + fm.ascent()), QString::fromStdString(s));
+}
+
+double QtPrinter::textWidth(const std::string& s) {
+  QFont font;
+  font.setPointSizeF(fontPoints_ > 0 ? fontPoints_ : 10);
+  if (!printer_) return s.size() * fontPoints_ * 12;  // rough, before any document
+  const QFontMetricsF fm(font, printer_.get());
+  return fm.horizontalAdvance(QString::fromStdString(s)) * kTwipsPerInch / resolution();
+}
+
+double QtPrinter::textHeight(const std::string&) {
+  QFont font;
+  font.setPointSizeF(fontPoints_ > 0 ? fontPoints_ : 10);
+  if (!printer_) return fontPoints_ * 20 * 1.2;
+  const QFontMetricsF fm(font, printer_.get());
+  return fm.height() * kTwipsPerInch / resolution();
+}
+
+double QtPrinter::pageWidth() {
+  if (!printer_) return 8.0 * kTwipsPerInch;
+  return printer_->pageLayout().paintRect(QPageLayout::Inch).width() * kTwipsPerInch;
+}
+
+double QtPrinter::pageHeight() {
+  if (!printer_) return 10.5 * kTwipsPerInch;
+  return printer_->pageLayout().paintRect(QPageLayout::Inch).height() * kTwipsPerInch;
+}
+
+void QtPrinter::newPage() {
+  if (printer_ && painter_ && painter_->isActive()) printer_->newPage();
+}
+
+bool QtPrinter::endDocument() {
+  if (!painter_ || !printer_) return false;
+  bool ok = !failed_;
+  if (painter_->isActive()) ok = painter_->end() && ok;
+  if (ok && printer_->outputFormat() == QPrinter::PdfFormat) {
+    const QFileInfo f(printer_->outputFileName());
+    ok = f.exists() && f.size() > 0;
+  }
+  painter_.reset();
+  failed_ = false;
+  return ok;
+}
+
+}  // namespace sw::ui

@@ -1,0 +1,231 @@
+// The picture box and the picture surface, drawn offscreen and read back
+// pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "model/curves.h"
+#include "model/design_state.h"
+#include "model/numeric.h"
+#include "platform/colour.h"
+#include "platform/picture_box.h"
+#include "platform/picture_surface.h"
+#include "section/angle_solver.h"
+#include "section/section_context.h"
+#include "section/station_section.h"
+#include "shapes/deck.h"
+#include "shapes/sides.h"
+#include "support/scripted_services.h"
+
+namespace {
+
+using namespace sw;
+using sw::ui::PictureBox;
+using sw::ui::PictureSurface;
+
+constexpr int32_t kWhite = 0xFFFFFF;
+
+bool isColour(const QImage& img, int x, int y, int32_t bgr) {
+  return img.pixelColor(x, y) == sw::ui::fromBgr(bgr);
+}
+
+int countColour(const QImage& img, int32_t bgr) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += isColour(img, x, y, bgr);
+  return n;
+}
+
+struct PictureTest : testing::Test {
+  PictureTest() {
+    svc.install(ds);
+    pic.resize(300, 200);
+    pic.setBackColour(kWhite);
+    pic.Cls();
+  }
+  DesignState ds;
+  swtest::ScriptedServices svc;
+  PictureBox pic;
+  PictureSurface surf{ds, pic};
+};
+
+TEST_F(PictureTest, ColoursAreBgr) {
+  EXPECT_EQ(sw::ui::fromBgr(colour::kRed), QColor(255, 0, 0));
+  EXPECT_EQ(sw::ui::fromBgr(colour::kBlue), QColor(0, 0, 255));
+  EXPECT_EQ(sw::ui::fromBgr(colour::kYellow), QColor(255, 255, 0));
+}
+
+// One device pixel wide whatever the scale, at the place the scale gives.
+TEST_F(PictureTest, LinesAreOnePixelAtAnyScale) {
+  for (double scaleWidth : {30.0, 3.0, 300.0}) {
+    SCOPED_TRACE(scaleWidth);
+    pic.Cls();
+    pic.setScale(scaleWidth, scaleWidth * 2 / 3);
+    const double perPx = scaleWidth / 300;
+    surf.Line(10 * perPx, 50.5 * perPx, 290 * perPx, 50.5 * perPx, colour::kRed);
+    const QImage& img = pic.image();
+    EXPECT_TRUE(isColour(img, 150, 50, colour::kRed));
+    EXPECT_TRUE(isColour(img, 10, 50, colour::kRed));
+    EXPECT_FALSE(isColour(img, 150, 49, colour::kRed));
+    EXPECT_FALSE(isColour(img, 150, 51, colour::kRed));
+    EXPECT_NEAR(countColour(img, colour::kRed), 281, 1);
+  }
+}
+
+TEST_F(PictureTest, LineToStartsAtTheCurrentPointAndAPointMarksAPixel) {
+  pic.setScale(30, 20);
+  surf.Line(5, 5, 5, 5, colour::kBlue);  // 10 px per unit
+  EXPECT_EQ(countColour(pic.image(), colour::kBlue), 1);
+  EXPECT_TRUE(isColour(pic.image(), 50, 50, colour::kBlue));
+  surf.LineTo(5, 15, colour::kGreen);
+  EXPECT_TRUE(isColour(pic.image(), 50, 100, colour::kGreen));
+  EXPECT_TRUE(isColour(pic.image(), 50, 149, colour::kGreen));
+  EXPECT_DOUBLE_EQ(pic.currentX(), 5);
+  EXPECT_DOUBLE_EQ(pic.currentY(), 15);
+}
+
+TEST_F(PictureTest, DrawingPersistsUntilCleared) {
+  pic.setScale(30, 20);
+  surf.FilledBox(0, 10, 30, 20, colour::kCyan);
+  EXPECT_TRUE(isColour(pic.image(), 150, 150, colour::kCyan));
+  EXPECT_TRUE(isColour(pic.image(), 150, 90, kWhite));
+  pic.resize(320, 220);  // a resize keeps the drawing
+  EXPECT_TRUE(isColour(pic.image(), 150, 150, colour::kCyan));
+  pic.Cls();
+  EXPECT_EQ(countColour(pic.image(), colour::kCyan), 0);
+}
+
+TEST_F(PictureTest, ArcsFollowTheCircleCounterClockwise) {
+  pic.setScale(30, 20);
+  // Centre (15, 10), radius 5: the quarter from 3 o'clock up to 12 o'clock.
+  surf.Arc(15, 10, 5, colour::kRed, 0, kPi / 2);
+  const QImage& img = pic.image();
+  int onArc = 0, offArc = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      if (!isColour(img, x, y, colour::kRed)) continue;
+      const double ux = (x + 0.5) / 10 - 15, uy = 10 - (y + 0.5) / 10;
+      const double r = std::hypot(ux, uy);
+      if (std::fabs(r - 5) < 0.15 && ux > -0.15 && uy > -0.15) {
+        ++onArc;
+      } else {
+        ++offArc;
+      }
+    }
+  }
+  EXPECT_GT(onArc, 70);  // a quarter of 2 pi 50 px
+  EXPECT_EQ(offArc, 0);
+  // An end below the start goes on through 2 pi: 3/4 of the circle.
+  pic.Cls();
+  surf.Arc(15, 10, 5, colour::kRed, kPi / 2, 0);
+  EXPECT_TRUE(isColour(pic.image(), 100, 100, colour::kRed) ||
+              isColour(pic.image(), 99, 100, colour::kRed));  // 9 o'clock
+  EXPECT_FALSE(isColour(pic.image(), 185, 65, colour::kRed));  // inside the gap
+}
+
+// A huge radius (the nearly straight arcs of full sections) lands where the
+// geometry says, not where an integer circle routine would put it.
+TEST_F(PictureTest, HugeRadiusArc) {
+  pic.setScale(30, 20);
+  const double r = 1e7;
+  surf.Arc(15, 10 + r, r, colour::kRed, kPi / 2 - 1.2e-6, kPi / 2 + 1.2e-6);
+  const QImage& img = pic.image();
+  EXPECT_TRUE(isColour(img, 150, 99, colour::kRed) || isColour(img, 150, 100, colour::kRed));
+  EXPECT_TRUE(isColour(img, 40, 99, colour::kRed) || isColour(img, 40, 100, colour::kRed));
+  int rows = 0;
+  for (int y = 0; y < img.height(); ++y) rows += isColour(img, 150, y, colour::kRed);
+  EXPECT_EQ(rows, 1);
+}
+
+TEST_F(PictureTest, PolygonFollowsTheArcAndRefusesAnEmptySpan) {
+  pic.setScale(30, 20);
+  surf.DrawPolygon(15, 10, 8, colour::kYellow, 0, kPi);
+  // The chords of the upper half circle; each blue vertex mark is painted
+  // over by the chord that starts there.
+  const QImage& img = pic.image();
+  int near = 0, far = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      if (isColour(img, x, y, kWhite)) continue;
+      const double r = std::hypot((x + 0.5) / 10 - 15, 10 - (y + 0.5) / 10);
+      (std::fabs(r - 8) < 0.15 && y <= 100 ? near : far) += 1;
+    }
+  }
+  EXPECT_GT(near, 200);
+  EXPECT_EQ(far, 0);
+  EXPECT_TRUE(svc.messages.texts().empty());
+  pic.Cls();
+  surf.DrawPolygon(15, 10, 8, colour::kYellow, 1, 1);
+  ASSERT_EQ(svc.messages.texts().size(), 1u);
+  EXPECT_EQ(svc.messages.texts()[0], "EndAngle=StartAngle in DrawPolygon");
+  EXPECT_EQ(countColour(pic.image(), colour::kYellow), 0);
+}
+
+// A whole station of the Generic design drawn on the picture: water,
+// underwater part, topsides and deck. Set SW_GRAB_DIR to keep the PNG.
+TEST(PictureSection, GenericStationDrawsAndGrabs) {
+  DesignState ds;
+  swtest::ScriptedServices svc;
+  svc.install(ds);
+  StartUpDesign(ds);
+  PictureBox pic;
+  pic.resize(600, 400);
+  pic.setBackColour(0);
+  pic.Cls();
+  const float pos = ds.iLocMaxSeamWidth;
+  // Room for the depth in the lower third and the deck in the upper two.
+  const double h = std::max({3.0 * rDepthAtPoint(ds, pos), 1.5 * rDeckHeightAtPoint(ds, pos),
+                             (ds.rMaxSeamWidth + 1.0) * 400 / 600}) * 1.1;
+  pic.setScale(h * 600 / 400, h);
+  StationSection ss;
+  ss.rWaterlineY = sng(pic.scaleHeight() * 2 / 3);
+  ss.rCenterX = sng(pic.scaleWidth() / 2);
+  ss.rPosition = pos;
+  ss.rArea = rAreaAtPoint(ds, pos);
+  ss.rDepth = rDepthAtPoint(ds, pos);
+  ss.rSeamHt = rSeamHeightAtPoint(ds, pos);
+  ss.rSeamWidth = 2 * rSeamHalfWidthAtPoint(ds, pos);
+  ss.rWatWid = 2 * rWaterlineHalfWidthAtPoint(ds, pos);
+  ss.rPeakHt = rDeckHeightAtPoint(ds, pos);
+  SectionContext ctx;
+  PictureSurface surf(ds, pic);
+  SectionEnv env{ds, ss, ctx, surf};
+
+  surf.FilledBox(0, ss.rWaterlineY, pic.scaleWidth(), pic.scaleHeight(), 0x808000);
+  surf.Line(0, ss.rWaterlineY, pic.scaleWidth(), ss.rWaterlineY, 0xAAAA00);
+  float d = ss.rDepth, W = ss.rWatWid, A = ss.rArea, k = ds.rMinKeelWidth;
+  float B = ds.rMaxWaterAngle, K = ds.rMaxKeelAngle;
+  int32_t col = colour::kYellow;
+  DrawBottomAngleProcedure(env, d, W, A, k, B, K, col, smCurrent);
+  DrawSides(env, ss.rSeamHt, ss.rSeamWidth, ss.rWatWid, colour::kYellow);
+  float seamHt = ss.rSeamHt, seamWidth = ss.rSeamWidth, peakHt = ss.rPeakHt;
+  DrawDeck(env, seamHt, seamWidth, peakHt, colour::kYellow);
+
+  const QImage& img = pic.image();
+  // Yellow below the waterline (the underwater part) and above it (sides,
+  // deck), on both sides of the centre line.
+  const int wlRow = static_cast<int>(ss.rWaterlineY * 400 / pic.scaleHeight());
+  int below = 0, above = 0, left = 0, right = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      if (!isColour(img, x, y, colour::kYellow)) continue;
+      (y > wlRow + 2 ? below : above) += 1;
+      (x < 300 ? left : right) += 1;
+    }
+  }
+  EXPECT_GT(below, 50);
+  EXPECT_GT(above, 50);
+  EXPECT_NEAR(left, right, (left + right) / 20 + 4);
+  EXPECT_TRUE(svc.messages.texts().empty());
+
+  if (const char* dir = std::getenv("SW_GRAB_DIR")) {
+    EXPECT_TRUE(pic.grab().save(QDir(dir).filePath("generic_section.png")));
+  }
+}
+
+}  // namespace
