@@ -1,6 +1,6 @@
 // Measures of a recorded section drawing: distance of a point to what was
-// drawn, the area between the waterline and the lowest drawn line, and the
-// total drawn length. Arcs and polygon arcs are taken as the true arcs the
+// drawn, the area of the drawn underwater section, and the total drawn
+// length. Arcs and polygon arcs are taken as the true arcs the
 // solvers asked for.
 #pragma once
 
@@ -30,13 +30,18 @@ inline DrawnPoint ArcPoint(const DrawOp& op, double t) {
   return {op.a + op.c * std::cos(t), op.b - op.c * std::sin(t)};
 }
 
-inline double ArcDistance(DrawnPoint p, const DrawOp& op) {
+// True when angle t lies on the arc op (counter-clockwise from start to end).
+inline bool OnArc(const DrawOp& op, double t) {
   const double twoPi = 2 * 3.14159265358979323846;
-  double t = std::atan2(-(p.y - op.b), p.x - op.a);
-  double span = op.end - op.start;
   double rel = std::fmod(t - op.start, twoPi);
   if (rel < 0) rel += twoPi;
-  if (span >= 0 && rel <= span) return std::fabs(std::hypot(p.x - op.a, p.y - op.b) - op.c);
+  return rel <= op.end - op.start + 1e-12;
+}
+
+inline double ArcDistance(DrawnPoint p, const DrawOp& op) {
+  if (OnArc(op, std::atan2(-(p.y - op.b), p.x - op.a))) {
+    return std::fabs(std::hypot(p.x - op.a, p.y - op.b) - op.c);
+  }
   DrawnPoint s = ArcPoint(op, op.start), e = ArcPoint(op, op.end);
   return std::min(std::hypot(p.x - s.x, p.y - s.y), std::hypot(p.x - e.x, p.y - e.y));
 }
@@ -60,43 +65,45 @@ inline double DistanceToDrawing(const RecordingSurface& s, DrawnPoint p) {
   return best;
 }
 
-// The drawing as short straight segments (arcs finely divided).
-inline std::vector<std::vector<DrawnPoint>> DrawnPolylines(const RecordingSurface& s) {
-  std::vector<std::vector<DrawnPoint>> out;
+// Heights where the vertical line at x crosses what was drawn.
+inline void Crossings(const RecordingSurface& s, double x, std::vector<double>& ys) {
+  ys.clear();
   for (const DrawOp& op : s.ops) {
     if (!IsStroke(op)) continue;
-    std::vector<DrawnPoint> pl;
     if (op.kind == DrawOp::Arc || op.kind == DrawOp::Polygon) {
-      const int n = 4096;
-      for (int i = 0; i <= n; ++i) pl.push_back(ArcPoint(op, op.start + (op.end - op.start) * i / n));
+      const double u = x - op.a;
+      if (std::fabs(u) > op.c) continue;
+      const double v = std::sqrt(op.c * op.c - u * u);
+      for (double y : {op.b - v, op.b + v}) {
+        if (OnArc(op, std::atan2(-(y - op.b), u))) ys.push_back(y);
+      }
     } else {
-      pl = {{op.a, op.b}, {op.c, op.d}};
-    }
-    out.push_back(pl);
-  }
-  return out;
-}
-
-// Area between the waterline and the lowest drawn line, over x0..x1: the
-// area of a section whose outline is a graph over x.
-inline double AreaUnderWaterline(const RecordingSurface& s, double wlY, double x0, double x1,
-                                 int columns = 4000) {
-  const auto lines = DrawnPolylines(s);
-  const double dx = (x1 - x0) / columns;
-  double area = 0;
-  for (int i = 0; i < columns; ++i) {
-    const double x = x0 + (i + 0.5) * dx;
-    double lowest = wlY;
-    for (const auto& pl : lines) {
-      for (size_t j = 1; j < pl.size(); ++j) {
-        const DrawnPoint p = pl[j - 1], q = pl[j];
-        if ((p.x <= x && x <= q.x) || (q.x <= x && x <= p.x)) {
-          if (p.x == q.x) continue;
-          lowest = std::max(lowest, p.y + (x - p.x) * (q.y - p.y) / (q.x - p.x));
-        }
+      const double x1 = op.a, y1 = op.b, x2 = op.c, y2 = op.d;
+      if (x1 == x2) continue;
+      if ((x1 <= x && x <= x2) || (x2 <= x && x <= x1)) {
+        ys.push_back(y1 + (x - x1) * (y2 - y1) / (x2 - x1));
       }
     }
-    area += (lowest - wlY) * dx;
+  }
+}
+
+// Area of a drawn underwater section over x0..x1: within the waterline
+// (|x - cx| <= halfW) between the waterline and the lowest drawn line,
+// outside it (a section widening downwards) between the highest and the
+// lowest drawn line.
+inline double SectionArea(const RecordingSurface& s, double wlY, double cx, double halfW,
+                          double x0, double x1, int columns = 4000) {
+  const double dx = (x1 - x0) / columns;
+  double area = 0;
+  std::vector<double> ys;
+  for (int i = 0; i < columns; ++i) {
+    const double x = x0 + (i + 0.5) * dx;
+    Crossings(s, x, ys);
+    if (ys.empty()) continue;
+    const double lowest = *std::max_element(ys.begin(), ys.end());
+    const double highest = *std::min_element(ys.begin(), ys.end());
+    const double top = std::fabs(x - cx) <= halfW ? wlY : highest;
+    if (lowest > top) area += (lowest - top) * dx;
   }
   return area;
 }
