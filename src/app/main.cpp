@@ -3,6 +3,7 @@
 #include "home/screen_registry.h"
 #include "model/design_state.h"
 #include "platform/navigator.h"
+#include "platform/qt_printer.h"
 #include "platform/qt_services.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
   sw::DesignState ds;
   sw::ui::QtServices services;
   services.install(ds);
+  // The system printer, or PDF files in the current directory without one.
+  sw::ui::QtPrinter printer(ds);
+  ds.services.printer = &printer;
   sw::StartUpDesign(ds);
 
   sw::ui::Navigator nav(ds);
