@@ -198,4 +198,44 @@ TEST_F(ConstructionsTest, DegenerateFramesAreNotBuilt) {
   }
 }
 
+// A search that cannot meet its tolerance reports once and still builds with
+// its last estimate. Here the quadrangle is that of a code-9 station while
+// the area asked for lies outside what the search can reach.
+TEST_F(ConstructionsTest, NonConvergingSearchesReportOnceAndStillBuild) {
+  float B = sw::sng(75 * sw::kPi / 180), K = sw::sng(80 * sw::kPi / 180);
+  ASSERT_EQ(sw::vWhichBottomConstrained(ds, 60, 20, 841.2f, 6, B, K), sw::wbLesserDiagMore);
+  ASSERT_EQ(ds.quad.iQuadCase, 3);
+  ConstructionInput in = Input(20, 60, 700, 6, ConstructionForm::kAngleLimited);
+  in.B = B;
+  in.K = K;
+  SectionOutline o = BuildConstruction(ds, sw::wbLesserDiagMore, in);
+  EXPECT_EQ(svc.messages.texts(), std::vector<std::string>{"Not converging properly"});
+  EXPECT_FALSE(o.converged);
+  EXPECT_TRUE(o.hasResults);
+  EXPECT_FALSE(o.left.empty());
+
+  // Without limits the no-keel form names the longer side in its message.
+  struct Case {
+    float d, W;
+    const char* text;
+  };
+  const Case cases[] = {
+      {20, 60, "Too many iterations in determining where to put chord. 2/21/99 Half water> then depth"},
+      {30, 40, "Too many iterations in determining where to put chord. 2/21/99 Depth greater than half water"},
+  };
+  for (const Case& c : cases) {
+    svc.messages.shown.clear();
+    // Half the area of the straight diagonal: far below what code 9 spans.
+    ConstructionInput u = Input(c.d, c.W, c.W * c.d / 2, 0, ConstructionForm::kUnlimited);
+    u.code9Message = true;
+    SectionOutline uo = BuildConstruction(ds, sw::wbLesserDiagMore, u);
+    EXPECT_EQ(svc.messages.texts(), std::vector<std::string>{c.text});
+    EXPECT_TRUE(uo.hasResults);
+    u.code9Message = false;
+    svc.messages.shown.clear();
+    BuildConstruction(ds, sw::wbLesserDiagMore, u);
+    EXPECT_TRUE(svc.messages.texts().empty());
+  }
+}
+
 }  // namespace
