@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -126,6 +127,18 @@ void EntryBox::contextMenuEvent(QContextMenuEvent* event) {
   }
   menu->exec(event->globalPos());
   delete menu;
+}
+
+void EntryBox::inputMethodEvent(QInputMethodEvent* event) {
+  const bool guarded = filter_ != Filter::None || typingLimit_ > 0;
+  // Text composed by an input method arrives here, not as key presses.
+  if (guarded && event->preeditString().isEmpty() && event->replacementLength() == 0 &&
+      !event->commitString().isEmpty()) {
+    insertTyped(event->commitString());
+    event->accept();
+    return;
+  }
+  QLineEdit::inputMethodEvent(event);
 }
 
 // ---------------------------------------------------------------- CommandButton

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,6 +146,15 @@ TEST(EntryBoxFilter, PastedTextIsFilteredAndLimited) {
   QApplication::clipboard()->setText("1x2y3z45");
   QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(box.string(), "1234");
+}
+
+TEST(EntryBoxFilter, TextFromAnInputMethodIsFilteredToo) {
+  EntryBox box;
+  box.setFilter(EntryBox::Filter::DigitsAndPoint);
+  QInputMethodEvent composed;
+  composed.setCommitString("4,5.6x");
+  QApplication::sendEvent(&box, &composed);
+  EXPECT_EQ(box.string(), "45.6");
 }
 
 TEST(EntryBoxLimit, LimitsTypingButNeverTextFromCode) {
