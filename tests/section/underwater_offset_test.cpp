@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "model/curves.h"
 #include "model/design_state.h"
 #include "model/numeric.h"
 #include "section/classifiers.h"
@@ -324,6 +326,35 @@ TEST_F(UnderwaterOffset, VeryFlatArcsEnd) {
       EXPECT_LE(swtest::DistanceToDrawing(page, {ss.rCenterX - X, ss.rWaterlineY - y}), 0.01) << X;
     }
   }
+}
+
+// A whole-hull table of the Generic design, with and without limits and a
+// keel: every height lies between the keel and the waterline, nothing is
+// reported, nothing beeps.
+TEST_F(UnderwaterOffset, GenericHullTable) {
+  struct Setting {
+    float k;
+    double waterDeg, keelDeg;
+  } settings[] = {{0, 90, 90}, {5, 75, 80}, {0, 60, 60}};
+  for (const Setting& set : settings) {
+    for (int p = ds.iEnter; p <= ds.iLeave; p += 3) {
+      const float pos = static_cast<float>(p);
+      const float W = 2 * sw::rWaterlineHalfWidthAtPoint(ds, pos);
+      const float d = sw::rDepthAtPoint(ds, pos);
+      const float A = sw::rAreaAtPoint(ds, pos);
+      for (int i = 0; i <= 30; ++i) {
+        const float X = static_cast<float>(W / 2.0 * i / 30);
+        const float y = rrUnderWaterY_Value(ds, ss, d, W, A, set.k, deg(set.waterDeg),
+                                            deg(set.keelDeg), X);
+        ASSERT_TRUE(y >= std::min(-d, 0.0f) - 1e-4 && y <= std::max(-d, 0.0f) + 1e-4)
+            << "station " << p << " X=" << X << " y=" << y;
+      }
+      ASSERT_TRUE(ss.rWaterAngSolved >= kQuarterPi && ss.rWaterAngSolved <= kHalfPi + 1e-3)
+          << "station " << p;
+    }
+  }
+  EXPECT_TRUE(svc.messages.texts().empty());
+  EXPECT_EQ(svc.beep.count, 0);
 }
 
 }  // namespace
