@@ -4,12 +4,16 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/design_state.h"
 #include "section/angle_solver.h"
+#include "section/drawn_outline.h"
+#include "section/printer_surface.h"
 #include "section/section_context.h"
 #include "section/station_section.h"
+#include "support/recording_printer.h"
 #include "support/recording_surface.h"
 #include "support/scripted_services.h"
 
@@ -21,6 +25,7 @@ using sw::SectionEnv;
 using sw::StationSection;
 using swtest::DrawOp;
 using swtest::RecordingSurface;
+namespace colour = sw::colour;
 
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kQuarterPi = 0.7853982f;
@@ -125,6 +130,63 @@ TEST_F(PrintSolver, LifeSizeMatchesTheScreenSolver) {
   EXPECT_EQ(ctx.lblWhichBottom, SectionContext{}.lblWhichBottom);
   EXPECT_EQ(ctx.lblWetSurVal, SectionContext{}.lblWetSurVal);
   EXPECT_TRUE(svc.messages.texts().empty());
+}
+
+// On the real printer surface (a tile with its page offsets) every printed
+// line lies on the screen solver's outline of the same station, arcs drawn
+// as polygons included; everything is black.
+TEST_F(PrintSolver, PrinterPageMatchesTheScreenSection) {
+  swtest::RecordingPrinter printer;
+  ds.services.printer = &printer;
+  ds.rPageOffsetX = 1.0f - 16;
+  ds.rPageOffsetY = 1.0f;
+  int arcs = 0;
+  for (const Station& s : {kStations[4], kStations[7], kStations[11]}) {
+    SCOPED_TRACE(s.name);
+    printer.ops.clear();
+    sw::PrinterSurface page(ds);
+    StationSection printed;
+    printed.rCenterX = 40;
+    printed.rWaterlineY = 25;
+    printed.rDepth = s.d;
+    SectionEnv env{ds, printed, ctx, page};
+    sw::PrintBottomAngleProcedure(env, s.d, s.W, s.A, s.k, deg(s.waterDeg), deg(s.keelDeg));
+
+    RecordingSurface picture;
+    StationSection screen = printed;
+    SectionContext screenCtx;
+    SectionEnv env2{ds, screen, screenCtx, picture};
+    float d = s.d, W = s.W, A = s.A, k = s.k, B = deg(s.waterDeg), K = deg(s.keelDeg);
+    int32_t colour = colour::kYellow;
+    sw::DrawBottomAngleProcedure(env2, d, W, A, k, B, K, colour, sw::smCurrent);
+
+    ASSERT_GT(printer.count(swtest::PrintOp::Line), 0);
+    for (const swtest::PrintOp& op : printer.ops) {
+      EXPECT_EQ(op.colour, 0);
+      if (op.kind == swtest::PrintOp::Arc) {
+        // x1, y1 the centre, x2 the radius, in twips.
+        bool found = false;
+        for (const DrawOp& a : picture.ops) {
+          found = found || (a.kind == DrawOp::Arc &&
+                            std::hypot(a.a - (op.x1 / 572 - ds.rPageOffsetX),
+                                       a.b - (op.y1 / 572 - ds.rPageOffsetY)) < 1e-3 &&
+                            std::fabs(a.c - op.x2 / 572) < 1e-3 && a.start == op.start &&
+                            a.end == op.end);
+        }
+        EXPECT_TRUE(found) << "printed arc not on the screen";
+        ++arcs;
+        continue;
+      }
+      if (op.kind != swtest::PrintOp::Line) continue;
+      for (auto [tx, ty] : {std::pair{op.x1, op.y1}, std::pair{op.x2, op.y2}}) {
+        const swtest::DrawnPoint p{tx / 572 - ds.rPageOffsetX, ty / 572 - ds.rPageOffsetY};
+        EXPECT_LE(swtest::DistanceToDrawing(picture, p), 1e-3) << p.x << " " << p.y;
+      }
+    }
+    EXPECT_FLOAT_EQ(printed.rWaterAngSolved, screen.rWaterAng);
+  }
+  EXPECT_GT(arcs, 0);
+  ds.services.printer = nullptr;
 }
 
 // At 1/2 every point lies half as far from the centre line and from the
