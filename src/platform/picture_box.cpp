@@ -81,9 +81,27 @@ void PictureBox::setScale(double scaleWidth, double scaleHeight) {
   scaleH_ = scaleHeight;
 }
 
+PictureBox::~PictureBox() { endPainting(); }
+
+QPainter& PictureBox::painter() {
+  syncImage();
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&image_);
+  }
+  return *painter_;
+}
+
+void PictureBox::endPainting() const {
+  if (painter_) {
+    painter_->end();
+    painter_.reset();
+  }
+}
+
 void PictureBox::syncImage() const {
   const QSize want(std::max(1, width()), std::max(1, height()));
   if (image_.size() == want) return;
+  endPainting();
   QImage next(want, QImage::Format_RGB32);
   next.fill(fromBgr(back_));
   QPainter p(&next);
@@ -94,6 +112,7 @@ void PictureBox::syncImage() const {
 
 const QImage& PictureBox::image() const {
   syncImage();
+  endPainting();
   return image_;
 }
 
@@ -113,6 +132,7 @@ void PictureBox::setBackColour(int32_t bgr) { back_ = bgr; }
 
 void PictureBox::Cls() {
   syncImage();
+  endPainting();
   image_.fill(fromBgr(back_));
   curX_ = curY_ = 0;
   update();
@@ -122,8 +142,7 @@ void PictureBox::Cls() {
 // integer rasteriser misdraws coordinates far outside it.
 void PictureBox::strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted) {
   if (!finite(a) || !finite(b)) return;
-  syncImage();
-  QPainter p(&image_);
+  QPainter& p = painter();
   QPen pen(fromBgr(colour));
   pen.setWidth(0);  // cosmetic: one device pixel at any scale
   pen.setCosmetic(true);
@@ -176,7 +195,7 @@ void PictureBox::filledBox(double x1, double y1, double x2, double y2, int32_t c
   QRectF r = QRectF(a, b).normalized();
   r = r.intersected(QRectF(-1, -1, image_.width() + 2, image_.height() + 2));
   if (!r.isEmpty()) {
-    QPainter p(&image_);
+    QPainter& p = painter();
     // Whole pixels, the right and bottom edges included like the outline.
     const QRect px(QPoint(static_cast<int>(std::floor(r.left())), static_cast<int>(std::floor(r.top()))),
                    QPoint(static_cast<int>(std::floor(r.right())), static_cast<int>(std::floor(r.bottom()))));
@@ -193,10 +212,11 @@ void PictureBox::circle(double cx, double cy, double r, int32_t colour, bool fil
   QPolygonF dev;
   for (const QPointF& u : user) dev << toDevice(u.x(), u.y());
   if (filled && dev.size() > 2) {
-    QPainter p(&image_);
+    QPainter& p = painter();
     p.setPen(Qt::NoPen);
     p.setBrush(fromBgr(colour));
     p.drawPolygon(dev);
+    p.setBrush(Qt::NoBrush);
   }
   for (int i = 1; i < dev.size(); ++i) strokeDevice(dev[i - 1], dev[i], colour, false);
   curX_ = cx;
@@ -217,7 +237,7 @@ void PictureBox::arc(double cx, double cy, double r, int32_t colour, double star
 void PictureBox::text(double x, double y, const std::string& s, int32_t colour) {
   const QPointF at = toDevice(x, y);
   if (!finite(at)) return;
-  QPainter p(&image_);
+  QPainter& p = painter();
   p.setPen(fromBgr(colour));
   p.setFont(font());
   const QFontMetricsF fm(font());
@@ -236,6 +256,7 @@ double PictureBox::textHeight(const std::string&) const {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   syncImage();
+  endPainting();
   QPainter p(this);
   p.drawImage(0, 0, image_);
 }

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPolygonF>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace sw::ui {
@@ -28,6 +30,7 @@ class PictureBox : public QWidget {
 
  public:
   explicit PictureBox(QWidget* parent = nullptr);
+  ~PictureBox() override;
 
   // The user scale: the picture spans scaleWidth x scaleHeight units.
   void setScale(double scaleWidth, double scaleHeight);
@@ -86,8 +89,14 @@ class PictureBox : public QWidget {
   // (Qt delivers no resize event to a widget that was never shown); what
   // was drawn stays in the top left corner.
   void syncImage() const;
+  // One painter stays open on the image between strokes (opening one per
+  // stroke costs more than the stroke); it is closed before the image is
+  // read, shown, cleared or replaced.
+  QPainter& painter();
+  void endPainting() const;
 
   mutable QImage image_;
+  mutable std::unique_ptr<QPainter> painter_;
   double scaleW_ = 0, scaleH_ = 0;  // 0: pixels
   int32_t back_ = 0xFFFFFF;
   double curX_ = 0, curY_ = 0;
