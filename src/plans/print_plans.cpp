@@ -1,0 +1,299 @@
+#include "plans/print_plans.h"
+
+#include <cmath>
+
+#include "model/curves.h"
+#include "model/formatting.h"
+#include "model/numeric.h"
+#include "section/print_solver.h"
+#include "section/printer_surface.h"
+#include "section/section_context.h"
+#include "shapes/deck.h"
+#include "shapes/hatch_rule.h"
+#include "shapes/sides.h"
+#include "workbench/cross_section.h"
+
+namespace sw {
+
+namespace {
+
+// Page window and step between neighbouring pages, drawing cm.
+constexpr float kPageWidth = 19;
+constexpr float kPageHeight = 26;
+constexpr int kColumnStep = 16;
+constexpr int kRowStep = 23;
+
+constexpr double kDegToRadAdd = 0.017453292519943278;
+
+// Colours of a colour printer, &HBBGGRR.
+constexpr int32_t kFrameColour = colour::kMagenta;
+constexpr int32_t kLineColour = colour::kBlue;
+constexpr int32_t kSeamColour = colour::kRed;
+constexpr int32_t kWetGridColour = colour::kCyan;
+constexpr int32_t kDryGridColour = colour::kGreen;
+constexpr int32_t kCircleColour = colour::kYellow;
+
+int16_t StationOf(float position) { return cint(vbInt(static_cast<double>(position) + 0.0001)); }
+
+}  // namespace
+
+void OpenPrintScreen(DesignState& ds, PrintScreenState& ps) {
+  ps = PrintScreenState{};
+  ps.iStart = ds.iLocMaxSeamWidth;
+  ps.iStop = ds.iLocMaxSeamWidth;
+  ps.iSkip = 0;
+  ps.iGridSize = 10;
+  ps.rGridStep = 1.0f;
+  ps.iTableFormat = tfDefault;
+  ps.rEndPointX = 0.1f;
+  ps.iScale = 1;
+  ps.rPageOriginX = 1.0f;
+  ps.rPageOriginY = 1.0f;
+  ds.rPageOffsetX = 1.0f;
+  ds.rPageOffsetY = 1.0f;
+}
+
+std::vector<float> PositionList(const PrintScreenState& ps, bool addStop) {
+  std::vector<float> list;
+  if (ps.iStart == -1) return list;
+  const int start = ps.iStart;
+  const int stop = ps.iStop == -1 ? start : ps.iStop;
+  const int skip = ps.iSkip == -1 ? 0 : ps.iSkip;
+  if (start == stop) {
+    list.push_back(static_cast<float>(start));
+    return list;
+  }
+  if (skip == 0) {
+    list.push_back(static_cast<float>(start));
+    list.push_back(static_cast<float>(stop));
+    return list;
+  }
+  // The entries are at most 4 digits and the step is not 0, so the count
+  // ends within 10000 stations.
+  for (int s = start; skip > 0 ? s <= stop : s >= stop; s += skip)
+    list.push_back(static_cast<float>(s));
+  if (addStop) {
+    const float last = list.empty() ? ps.rCurPosition : list.back();
+    if (last != static_cast<float>(stop)) list.push_back(static_cast<float>(stop));
+  }
+  return list;
+}
+
+int PageColumns(float frameWidth) {
+  if (frameWidth < kPageWidth) return 1;
+  return cint(frameWidth) / kColumnStep + 1;
+}
+
+int PageRows(float frameHeight) {
+  if (frameHeight < kPageHeight) return 1;
+  return cint(frameHeight) / kRowStep + 1;
+}
+
+void GetSectionPrintDims(DesignState& ds, StationSection& ss, float& position, int16_t N) {
+  if (N < 1) N = 1;
+  const float n = static_cast<float>(N);
+
+  // Hatches reaching the station, judged at the position as passed.
+  const float hatchPos[3] = {static_cast<float>(ds.iHatch1Pos), static_cast<float>(ds.iHatch2Pos),
+                             static_cast<float>(ds.iHatch3Pos)};
+  const float hatchHt[3] = {ds.rHatch1Ht, ds.rHatch2Ht, ds.rHatch3Ht};
+  const int16_t reach[3] = {HatchReach(ds.rHatch1Slope, ds.rHatch1Radius),
+                            HatchReach(ds.rHatch2Slope, ds.rHatch2Radius),
+                            HatchReach(ds.rHatch3Slope, ds.rHatch3Radius)};
+  bool near[3] = {false, false, false};
+  for (int k = 0; k < 3; ++k) {
+    const float gap = sng(std::fabs(static_cast<double>(position) - hatchPos[k]));
+    near[k] = hatchPos[k] != 0 && gap < reach[k];
+  }
+  for (int k = 0; k < 3; ++k) ss.rHatchHt[k] = hatchHt[k] / n;
+
+  if (position > ds.iLength) position = ds.iLength;
+
+  // The depth comes first: its first call after a reset fills the rocker
+  // cache.
+  ss.rDepth = rDepthAtPoint(ds, position) / n;
+  ss.rSeamHt = rSeamHeightAtPoint(ds, position) / n;
+  ss.rSeamWidth = 2 * rSeamHalfWidthAtPoint(ds, position) / n;
+  ss.rWatWid = 2 * rWaterlineHalfWidthAtPoint(ds, position) / n;
+  ss.rFrameWidth = ss.rSeamWidth;
+  const int nn = static_cast<int>(N) * N;
+  ss.rArea = rAreaAtPoint(ds, position) / static_cast<float>(nn);
+  ss.rPeakHt = rDeckHeightAtPoint(ds, position) / n;
+
+  // Frame top: the peak, or the tallest reaching hatch top above it (a
+  // later, taller hatch must not print above the frame).
+  float top = ss.rPeakHt;
+  for (int k = 0; k < 3; ++k)
+    if (near[k]) top = vMax(top, ss.rHatchHt[k]);
+  ss.rWaterlineY = top;
+  ss.rFrameHt = ss.rWaterlineY + ss.rDepth;
+  ss.rCenterX = ss.rFrameWidth / 2;
+  ss.rHowPeak = sng(ds.iHowPeak / 10.0);
+  ss.iScale = N;
+  ss.rPosition = position;
+}
+
+double PrintSideAngle(const DesignState& ds, const StationSection& ss) {
+  double side;
+  if (sng(std::fabs(static_cast<double>(ss.rSeamWidth) - ss.rWatWid)) < 0.0001f) {
+    side = 1.570796326794895;
+  } else {
+    side = std::atan(static_cast<double>(ss.rSeamHt) /
+                     ((static_cast<double>(ss.rSeamWidth) - ss.rWatWid) / 2));
+  }
+  // Floor first, then the additional angle: a printed side angle can end
+  // below pi/3.
+  if (sng(kPi / 3) > side) side = kPi / 3;
+  side -= ds.rAddAngle * kDegToRadAdd;
+  return side;
+}
+
+float PrintWaterAngleLimit(const DesignState& ds, double sideAngle) {
+  if (ds.iSideConstraint == 1 && sideAngle < ds.rMaxWaterAngle) return sng(sideAngle);
+  return ds.rMaxWaterAngle;
+}
+
+std::string PrintScaleText(int16_t N) {
+  if (N == 1) return "Lifesize";
+  return "1/" + strText(static_cast<int>(N));
+}
+
+std::string PrintHeaderLine(DesignState& ds, const PrintScreenState& ps) {
+  const StationSection& ss = ps.ss;
+  std::string s = CreatedStamp(ds);
+  s += "    ";
+  s += ds.sKayakName;
+  s += "     Position: " + strText(ps.rCurPosition);
+  s += "     Scale: " + PrintScaleText(ps.iScale);
+  s += "     Width: " + strText(vRound(ss.rFrameWidth, 2));
+  s += "     Depth: " + strText(vRound(ss.rDepth, 2));
+  s += "     Deck Height: " + strText(vRound(ss.rPeakHt, 2));
+  return s;
+}
+
+namespace {
+
+// Frame, reference lines, grid and circles of one page.
+void PrintFrame(PrinterSurface& page, const StationSection& ss, bool color) {
+  const float fw = ss.rFrameWidth;
+  const float wy = ss.rWaterlineY;
+  const float cx = fw / 2;
+  const auto solid = [&](double x1, double y1, double x2, double y2, int32_t c) {
+    page.PrintLine(x1, y1, x2, y2, color ? c : colour::kBlack);
+  };
+  // Black-only printing draws the diagonals and the grid dotted.
+  const auto light = [&](double x1, double y1, double x2, double y2, int32_t c) {
+    if (color) {
+      page.PrintLine(x1, y1, x2, y2, c);
+    } else {
+      page.PrintDottedLine(x1, y1, x2, y2, colour::kBlack);
+    }
+  };
+
+  page.PrintBox(0, 0, fw, static_cast<double>(wy) + ss.rDepth, color ? kFrameColour : colour::kBlack);
+  solid(0, wy, fw, wy, kLineColour);
+  solid(cx, 0, cx, ss.rFrameHt, kLineColour);
+  const double seamY = static_cast<double>(wy) - ss.rSeamHt;
+  solid(0, seamY, fw, seamY, kSeamColour);
+  const double peakY = static_cast<double>(wy) - ss.rPeakHt;
+  const double keelY = static_cast<double>(wy) + ss.rDepth;
+  light(0, peakY, fw, keelY, kSeamColour);
+  light(0, keelY, fw, peakY, kSeamColour);
+
+  // Grid every 2 cm of the drawing; bounds rounded half to even.
+  const int below = cint(static_cast<double>(ss.rDepth) - 1);
+  for (int k = 2; k <= below; k += 2) light(0, wy + k, fw, wy + k, kWetGridColour);
+  const int above = cint(static_cast<double>(ss.rPeakHt) - 1);
+  for (int k = 2; k <= above; k += 2) light(0, wy - k, fw, wy - k, kDryGridColour);
+  const int side = cint(static_cast<double>(ss.rSeamWidth) / 2 - 1);
+  for (int k = 2; k <= side; k += 2) light(cx + k, 0, cx + k, ss.rFrameHt, kDryGridColour);
+  for (int k = 2; k <= side; k += 2) light(cx - k, 0, cx - k, ss.rFrameHt, kDryGridColour);
+
+  if (color) {
+    const double half = ss.rSeamWidth / 2.0;
+    const double centres[3][2] = {{cx, wy}, {cx - half, seamY}, {cx + half, seamY}};
+    for (const auto& c : centres) {
+      page.PrintCircle(c[0], c[1], 5, kCircleColour);
+      page.PrintCircle(c[0], c[1], 10, kCircleColour);
+    }
+  }
+}
+
+}  // namespace
+
+PrintOutcome PrintCrossSection(DesignState& ds, PrintScreenState& ps) {
+  if (ps.iColorAnswer == kAnswerCancel) return PrintOutcome::Skipped;
+  if (ps.rCurPosition <= 0 || ps.rCurPosition >= ds.iLength) return PrintOutcome::Skipped;
+  PrinterService* printer = ds.services.printer;
+  if (!printer) return PrintOutcome::Failed;
+
+  const int16_t N = ps.iScale < 1 ? 1 : ps.iScale;
+  StationSection& ss = ps.ss;
+  GetSectionPrintDims(ds, ss, ps.rCurPosition, N);
+
+  const float limit = PrintWaterAngleLimit(ds, PrintSideAngle(ds, ss));
+  const float keelLimit = ds.rMaxKeelAngle;
+  const float keelWidth = ds.rMinKeelWidth / static_cast<float>(N);
+
+  const int columns = PageColumns(ss.rFrameWidth);
+  const int rows = PageRows(ss.rFrameHt);
+  const std::string job = "Cross Section " + numText(ps.rCurPosition);
+  const int16_t station = StationOf(ps.rCurPosition);
+
+  PrinterSurface page(ds);
+  SectionContext ctx;
+  SectionEnv env{ds, ss, ctx, page};
+  for (int i = 1; i <= rows; ++i) {
+    for (int j = 1; j <= columns; ++j) {
+      ds.rPageOffsetX = sng(static_cast<double>(ps.rPageOriginX) - kColumnStep * (j - 1));
+      ds.rPageOffsetY = sng(static_cast<double>(ps.rPageOriginY) - kRowStep * (i - 1));
+      if (!printer->beginDocument(job)) return PrintOutcome::Failed;
+      printer->setFontSize(8);
+      printer->text(0, 0, PrintHeaderLine(ds, ps));
+
+      PrintFrame(page, ss, ps.bColor);
+      PrintBottomAngleProcedure(env, ss.rDepth, ss.rWatWid, ss.rArea, keelWidth, limit, keelLimit);
+      // The ramp works on true stations and the true area, so every scale
+      // gets the same angle; rWaterAngSolved keeps the solver's.
+      ss.rWaterAng = RampWaterAngle(ds, ss.rPosition, rAreaAtPoint(ds, ss.rPosition), ss.rWaterAng);
+      PrintSides(env, ss.rSeamHt, ss.rSeamWidth, ss.rWatWid, colour::kBlack);
+      PrintDeck(env, ss.rSeamHt, ss.rSeamWidth, ss.rPeakHt, station, colour::kBlack, ps.rCurPosition);
+
+      if (!printer->endDocument()) return PrintOutcome::Failed;
+    }
+  }
+  return PrintOutcome::Printed;
+}
+
+void PrintGraphicCrossSections(DesignState& ds, PrintScreenState& ps) {
+  if (ps.iStart == -1) {
+    ds.msg(kNoSelectionMessage);
+    return;
+  }
+  MessageRequest q;
+  q.text = "Color Printer?";
+  q.buttons = MsgButtons::YesNoCancel;
+  if (ps.iStart == ps.iStop) q.title = "Printer Type";
+  const MsgResult answer = ds.ask(q);
+  if (answer == MsgResult::Yes) {
+    ps.iColorAnswer = kAnswerYes;
+    ps.bColor = true;
+  } else if (answer == MsgResult::No) {
+    ps.iColorAnswer = kAnswerNo;
+    ps.bColor = false;
+  } else {
+    ps.iColorAnswer = kAnswerCancel;  // the walk runs, every station is refused
+  }
+
+  for (float s : PositionList(ps, true)) {
+    ps.rCurPosition = s;
+    if (PrintCrossSection(ds, ps) == PrintOutcome::Failed) {
+      ds.msg(ds.services.printer ? "The printer could not print the cross-section at position" +
+                                       strText(s) + ". Printing was stopped."
+                                 : "No printer is available. Nothing was printed.");
+      return;
+    }
+  }
+}
+
+}  // namespace sw
