@@ -1,0 +1,355 @@
+#include "plans/offsets_table.h"
+
+#include "model/curves.h"
+#include "model/design_file.h"
+#include "model/formatting.h"
+#include "model/numeric.h"
+#include "section/underwater_offset.h"
+#include "shapes/deck_bezier.h"
+#include "shapes/deck_semi_ellipse.h"
+#include "shapes/side_bezier.h"
+#include "shapes/side_hollow.h"
+
+namespace sw {
+
+// ---------------------------------------------------------------- TableText
+
+void TableText::separate() {
+  if (lineStarted_) out_ += ',';
+  lineStarted_ = true;
+}
+
+void TableText::text(const std::string& s) {
+  separate();
+  out_ += QuotedItem(s);
+}
+
+void TableText::whole(int v) {
+  separate();
+  out_ += numText(v);
+}
+
+void TableText::number(float v) {
+  separate();
+  out_ += numText(v);
+}
+
+void TableText::rounded(float v, int16_t decimals) { number(sng(vRound(v, decimals))); }
+
+void TableText::endLine() {
+  out_ += "\r\n";
+  lineStarted_ = false;
+  ++lines_;
+}
+
+// ---------------------------------------------------------------- pieces
+
+namespace {
+
+constexpr const char* kFamilyMessage =
+    "Currently this only works if the deck type is Semi-Ellipse or Bezier and the side type is "
+    "Hollow or Bezier.";
+
+// The X offsets of one row: 0, g, 2g, ... while X <= the half width, each
+// step added in single precision. The grid step is at least 0.1 cm, so a
+// row stays short; the bound only guards a corrupt step.
+template <class F>
+void ForEachX(float halfWidth, float g, F&& f) {
+  if (!(g > 0)) g = 0.1f;
+  float X = 0;
+  for (int i = 0; i < 1000000 && X <= halfWidth; ++i) {
+    f(X);
+    X = sng(static_cast<double>(X) + g);
+  }
+}
+
+void OneTextLine(TableText& out, const std::string& s) {
+  out.text(s);
+  out.endLine();
+}
+
+void ColumnHeads(DesignState& ds, const PrintScreenState& ps, TableText& out,
+                 const char* defaultTitle, const char* gridTitle) {
+  if (ps.iTableFormat == tfDefault) {
+    OneTextLine(out, "");
+    OneTextLine(out, "");
+    OneTextLine(out, defaultTitle);
+    OneTextLine(out, "");
+    OneTextLine(out, "");
+    for (const char* h : {"DECK/HULL", "Position(Z)", "Depth", "Midline Height", "1/2 Waterline Width"})
+      out.text(h);
+    out.empty();
+    out.empty();
+    out.empty();
+    out.endLine();
+  } else if (ps.iTableFormat == tfSimpleGrid) {
+    OneTextLine(out, "");
+    OneTextLine(out, "");
+    OneTextLine(out, gridTitle);
+    OneTextLine(out, "");
+    for (int i = 0; i < 6; ++i) out.empty();
+    out.text("Height(Y) values at Width(X) intervals of " + strText(vRound(ps.rGridStep, 1)) + " cm");
+    out.endLine();
+    for (const char* h : {"DECK/HULL", "Position(Z)", "1/2 Waterline Width", "1/2 Seam Width",
+                          "Seam Height", "Width(X)->"})
+      out.text(h);
+    ForEachX(ds.rMaxSeamWidth / 2, ps.rGridStep, [&](float X) { out.rounded(X, 1); });
+    out.empty();
+    out.endLine();
+  }
+}
+
+// The rows of a bow or stern tip, where the section is a point at the seam
+// height.
+void TipRows(const PrintScreenState& ps, TableText& out, const char* kind, int16_t station,
+             float H) {
+  switch (ps.iTableFormat) {
+    case tfDefault:
+      out.text(kind);
+      out.whole(station);
+      out.rounded(H, 2);
+      out.rounded(H, 2);
+      out.whole(0);
+      out.text("Seam Width");
+      out.whole(0);
+      out.empty();
+      out.text("X (Width)");
+      out.whole(0);
+      out.empty();
+      out.endLine();
+      for (int i = 0; i < 5; ++i) out.empty();
+      out.text("Seam Height");
+      out.rounded(H, 2);
+      out.empty();
+      out.text("Y (Height)");
+      out.number(H);
+      out.empty();
+      out.endLine();
+      break;
+    case tfSimpleGrid:
+      out.text(kind);
+      out.whole(station);
+      out.empty();
+      out.empty();
+      out.rounded(H, 2);
+      out.empty();
+      out.rounded(H, 2);
+      out.endLine();
+      break;
+    default:
+      out.rounded(ps.rEndPointX, 1);
+      out.rounded(H, 2);
+      out.whole(station);
+      out.endLine();
+      break;
+  }
+}
+
+// Tip height when the station is the bow (0) or the stern (the length).
+bool IsTip(const DesignState& ds, int16_t station, float& H) {
+  if (station == 0) {
+    H = ds.rSeamHtBow;
+    return true;
+  }
+  if (station == ds.iLength) {
+    H = ds.rSeamHtStern;
+    return true;
+  }
+  return false;
+}
+
+// The true-size dimensions of one station, stored where the evaluators read
+// them.
+void LoadTrueSize(DesignState& ds, StationSection& ss, float s) {
+  ss.rDepth = rDepthAtPoint(ds, s);
+  ss.rSeamHt = rSeamHeightAtPoint(ds, s);
+  ss.rSeamWidth = 2 * rSeamHalfWidthAtPoint(ds, s);
+  ss.rWatWid = 2 * rWaterlineHalfWidthAtPoint(ds, s);
+  ss.rPeakHt = rDeckHeightAtPoint(ds, s);
+}
+
+// The rows of a station inside the hull, given its heights at each X.
+template <class HeightAt>
+void InsideRows(const PrintScreenState& ps, TableText& out, const char* kind, int16_t station,
+                const StationSection& ss, HeightAt&& heightAt) {
+  const float d = ss.rDepth, h = ss.rSeamHt, p = ss.rPeakHt;
+  const float hs = ss.rSeamWidth / 2, hw = ss.rWatWid / 2;
+  const float g = ps.rGridStep;
+  switch (ps.iTableFormat) {
+    case tfDefault: {
+      out.text(kind);
+      out.whole(station);
+      out.rounded(-d, 2);
+      out.rounded(p, 2);
+      out.rounded(hw, 2);
+      out.text("Seam Width");
+      out.rounded(hs, 2);
+      out.empty();
+      out.text("X (Width)");
+      ForEachX(hs, g, [&](float X) { out.rounded(X, 1); });
+      out.empty();
+      out.endLine();
+      for (int i = 0; i < 5; ++i) out.empty();
+      out.text("Seam Height");
+      out.rounded(h, 2);
+      out.empty();
+      out.text("Y (Height)");
+      ForEachX(hs, g, [&](float X) { out.rounded(heightAt(X), 2); });
+      out.empty();
+      out.endLine();
+      break;
+    }
+    case tfSimpleGrid:
+      out.text(kind);
+      out.whole(station);
+      out.rounded(hw, 2);
+      out.rounded(hs, 2);
+      out.rounded(h, 2);
+      out.empty();
+      ForEachX(hs, g, [&](float X) { out.rounded(heightAt(X), 2); });
+      out.empty();
+      out.endLine();
+      break;
+    default:
+      ForEachX(hs, g, [&](float X) {
+        const float Y = heightAt(X);
+        out.rounded(X, 1);
+        out.rounded(Y, 2);
+        out.whole(station);
+        out.endLine();
+      });
+      out.rounded(hs, 1);
+      out.rounded(h, 2);
+      out.whole(station);
+      out.endLine();
+      break;
+  }
+}
+
+}  // namespace
+
+std::string OffsetsTableFileName(DesignState& ds) {
+  return FileTimeStamp(ds) + "_" + SafeFileNamePart(ds.sKayakName) + " Complete Values";
+}
+
+bool TableFamiliesSupported(const DesignState& ds) {
+  const bool deckOk = ds.iDeckShape == deckSemiEllipse || ds.iDeckShape == deckBezier;
+  const bool sideOk = ds.iSideShape == sideHollow || ds.iSideShape == sideBezier;
+  return deckOk && sideOk;
+}
+
+void WriteTableHeader(DesignState& ds, const PrintScreenState& ps, TableText& out,
+                      const std::string& fileName) {
+  if (ps.iTableFormat == tfXYZ) return;
+  OneTextLine(out, "COMPLETE VALUES AT POSITION");
+  OneTextLine(out, "File Name: " + fileName);
+  OneTextLine(out, "Comma-Delimited File");
+  OneTextLine(out, "Created: " + CreatedStamp(ds));
+  OneTextLine(out, "KayakName: " + ds.sKayakName);
+  OneTextLine(out, "All values expressed in metric units (cm)");
+  OneTextLine(out, "Positions expressed as distances from the bow of the boat");
+  OneTextLine(out, "Heights expressed as distances from the waterline");
+  OneTextLine(out,
+              "Heights below the waterline are expressed as negative numbers representing distances "
+              "from the waterline");
+  OneTextLine(out, "Y Values are the heights");
+  OneTextLine(out, "X Values are the widths");
+  OneTextLine(out, "Z Values are the positions from the bow, zero is the bow");
+  OneTextLine(out,
+              "Each pair of lines in the spreadsheet numerically describes a cross-section of the "
+              "kayak by providing a grid of X and Y values");
+}
+
+void WriteDeckColumnHeads(DesignState& ds, const PrintScreenState& ps, TableText& out) {
+  ColumnHeads(ds, ps, out, "DECK VALUES -- hull values are further down",
+              "SIMPLE GRID DECK VALUES -- hull values are further down");
+}
+
+void WriteHullColumnHeads(DesignState& ds, const PrintScreenState& ps, TableText& out) {
+  ColumnHeads(ds, ps, out, "HULL VALUES -- deck values are above",
+              "SIMPLE GRID HULL VALUES -- deck values are above");
+}
+
+void WriteDataOnePositionDeck(DesignState& ds, PrintScreenState& ps, TableText& out,
+                              float position, int16_t station) {
+  float H = 0;
+  if (IsTip(ds, station, H)) {
+    TipRows(ps, out, "DECK", station, H);
+    return;
+  }
+  StationSection& ss = ps.ss;
+  LoadTrueSize(ds, ss, position);
+  const float h = ss.rSeamHt, W = ss.rSeamWidth, p = ss.rPeakHt;
+  const bool bezier = ds.iDeckShape == deckBezier;
+  InsideRows(ps, out, "DECK", station, ss, [&](float X) {
+    return bezier ? rrDeckBezierY_Value(ds, h, W, p, station, X)
+                  : rrDeckClassicY_Value(ds, h, W, p, station, X);
+  });
+}
+
+void WriteDataOnePositionHull(DesignState& ds, PrintScreenState& ps, TableText& out,
+                              float position, int16_t station) {
+  float H = 0;
+  if (IsTip(ds, station, H)) {
+    TipRows(ps, out, "HULL", station, H);
+    return;
+  }
+  StationSection& ss = ps.ss;
+  LoadTrueSize(ds, ss, position);
+  const float d = ss.rDepth, h = ss.rSeamHt, W = ss.rSeamWidth, w = ss.rWatWid;
+  const float A = ss.rArea;  // true area, from the load at N = 1
+  const float hw = w / 2;
+  const float limit = PrintWaterAngleLimit(ds, PrintSideAngle(ds, ss));
+  const float keelWidth = ds.rMinKeelWidth, keelLimit = ds.rMaxKeelAngle;
+  const int16_t side = ds.iSideShape;
+  if (side != sideHollow && side != sideBezier)
+    ds.msg("WriteDataOnePositionHull cannot handle this type of side");
+  // X runs upwards from 0, so the underwater offset always answers first and
+  // leaves the water angle the topside starts from.
+  InsideRows(ps, out, "HULL", station, ss, [&](float X) -> float {
+    if (X <= hw) return rrUnderWaterY_Value(ds, ss, d, w, A, keelWidth, limit, keelLimit, X);
+    if (side == sideHollow) return rrSideHollowY_Value(ds, ss, h, W, w, limit, X);
+    if (side == sideBezier) return rrSideBezierY_Value(ds, ss, h, W, w, limit, X);
+    return 0;
+  });
+}
+
+std::string TableOfOffsetsText(DesignState& ds, PrintScreenState& ps, const std::string& fileName) {
+  TableText out;
+  const std::vector<float> stations = PositionList(ps, false);
+  WriteTableHeader(ds, ps, out, fileName);
+  WriteDeckColumnHeads(ds, ps, out);
+  for (float s : stations) {
+    ps.rCurPosition = s;
+    WriteDataOnePositionDeck(ds, ps, out, ps.rCurPosition, cint(ps.rCurPosition));
+  }
+  WriteHullColumnHeads(ds, ps, out);
+  for (float s : stations) {
+    ps.rCurPosition = s;
+    GetSectionPrintDims(ds, ps.ss, ps.rCurPosition, 1);
+    WriteDataOnePositionHull(ds, ps, out, ps.rCurPosition, cint(ps.rCurPosition));
+  }
+  return out.str();
+}
+
+bool WriteTableOfOffsets(DesignState& ds, PrintScreenState& ps) {
+  if (!TableFamiliesSupported(ds)) {
+    ds.msg(kFamilyMessage);
+    return false;
+  }
+  const std::string name = OffsetsTableFileName(ds);
+  if (ps.iStart == -1) {
+    ds.msg(kNoSelectionMessage);
+    return false;
+  }
+  const std::string text = TableOfOffsetsText(ds, ps, name);
+  if (!WriteFileReplacing(name, text)) {
+    ds.msg("The file " + name + " could not be written. No table of offsets was saved.");
+    return false;
+  }
+  ds.msg("Data on this kayak saved as a comma-delimited file " + name +
+         ". It may be examined with Excel or Word.");
+  return true;
+}
+
+}  // namespace sw

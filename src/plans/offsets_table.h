@@ -1,0 +1,66 @@
+// The table of offsets: for each selected station the heights of the deck
+// and of the hull at fixed offsets X from the centre line out to the seam,
+// at full size, in a comma-separated file for a spreadsheet ("Default",
+// "Simple Grid") or for another program ("X Y Z Coordinates In Space").
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/design_state.h"
+#include "plans/print_plans.h"
+
+namespace sw {
+
+// The lines of the file as they are built: comma-separated items, text in
+// double quotes, numbers bare, each line ended by CR LF.
+class TableText {
+ public:
+  void text(const std::string& s);
+  void empty() { text(""); }
+  // A whole number.
+  void whole(int v);
+  // A single written as it is.
+  void number(float v);
+  // Rounded half up to n decimals, then held in single precision.
+  void rounded(float v, int16_t decimals);
+  void endLine();
+
+  const std::string& str() const { return out_; }
+  int lineCount() const { return lines_; }
+
+ private:
+  void separate();
+  std::string out_;
+  bool lineStarted_ = false;
+  int lines_ = 0;
+};
+
+// "<stamp>_<design name> Complete Values", the name made safe for a file.
+std::string OffsetsTableFileName(DesignState& ds);
+
+// The pieces of the file, in the order the file holds them.
+void WriteTableHeader(DesignState& ds, const PrintScreenState& ps, TableText& out,
+                      const std::string& fileName);
+void WriteDeckColumnHeads(DesignState& ds, const PrintScreenState& ps, TableText& out);
+void WriteHullColumnHeads(DesignState& ds, const PrintScreenState& ps, TableText& out);
+void WriteDataOnePositionDeck(DesignState& ds, PrintScreenState& ps, TableText& out,
+                              float position, int16_t station);
+// The station must have been loaded with GetSectionPrintDims at N = 1: the
+// underwater and topside evaluators work in its frame.
+void WriteDataOnePositionHull(DesignState& ds, PrintScreenState& ps, TableText& out,
+                              float position, int16_t station);
+
+// True when the deck and topside families have height evaluators.
+bool TableFamiliesSupported(const DesignState& ds);
+
+// The whole file for the current selection (which must not be empty).
+std::string TableOfOffsetsText(DesignState& ds, PrintScreenState& ps, const std::string& fileName);
+
+// The "Print Table of Numerical Values" button: the family check, the
+// selection check, the file written in the current folder, the closing
+// message. False when nothing was written; a failed write says so and
+// shows no success message.
+bool WriteTableOfOffsets(DesignState& ds, PrintScreenState& ps);
+
+}  // namespace sw
