@@ -436,3 +436,28 @@ TEST_F(OffsetsTableFile, DesignNameIsMadeSafeForTheFileName) {
   // The header keeps the name as it is.
   EXPECT_NE(read(dir_ / name).find("\"KayakName: ../up/and/away\""), std::string::npos);
 }
+
+TEST_F(OffsetsTable, WholeHullHasOnlyFiniteHeightsAndNoEvaluatorMessage) {
+  // Every 5 cm from tip to tip, both deck families and both topsides.
+  select(0, 500, 5);
+  ps.rGridStep = 0.5f;
+  for (int16_t deck : {deckSemiEllipse, deckBezier}) {
+    for (int16_t side : {sideHollow, sideBezier}) {
+      ds.iDeckShape = deck;
+      ds.iSideShape = side;
+      SCOPED_TRACE(std::to_string(deck) + "/" + std::to_string(side));
+      const std::vector<std::string> L = table(tfXYZ);
+      ASSERT_FALSE(L.empty());
+      for (const std::string& line : L) {
+        const std::vector<std::string> it = Items(line);
+        ASSERT_EQ(it.size(), 3u) << line;
+        double y = 0;
+        ASSERT_TRUE(parseNumber(it[1], y)) << line;
+        EXPECT_TRUE(std::isfinite(y)) << line;
+        EXPECT_GT(y, -100) << line;  // no -999999 "no construction" value
+        EXPECT_LT(y, 100) << line;
+      }
+    }
+  }
+  EXPECT_TRUE(svc.messages.shown.empty());
+}
