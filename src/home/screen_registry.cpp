@@ -1,11 +1,13 @@
 #include "home/screen_registry.h"
 
 #include "home/frmHome.h"
+#include "workbench/screens/frmCrossSec.h"
 
 namespace sw::ui {
 
 void RegisterScreens(Navigator& nav) {
   nav.registerScreen(ScreenId::Home, [](Navigator& n, DesignState& ds) { return new frmHome(n, ds); });
+  nav.registerScreen(ScreenId::CrossSec, [](Navigator& n, DesignState& ds) { return new frmCrossSec(n, ds); });
 }
 
 }  // namespace sw::ui
