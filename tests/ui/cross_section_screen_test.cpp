@@ -224,15 +224,36 @@ TEST_F(CrossSecScreenTest, NavigationAndDisabledControls) {
 
 TEST_F(CrossSecScreenTest, TypedPositionBeyondTheLength) {
   frmCrossSec& s = open();
-  typePosition(s, "9999");
-  EXPECT_EQ(s.txtPosition->string(), "500");
-  EXPECT_EQ(s.rCurPosition, 500.0f);
-  EXPECT_EQ(s.vsbPosition->value(), 500);
-  EXPECT_EQ(ds.iXSPosition, 500);
-  EXPECT_FALSE(hasYellow(s));
-  EXPECT_EQ(text(s.lblWetSurVal), "");
-  EXPECT_EQ(text(s.lblAreaVal), "0");
-  EXPECT_EQ(text(s.lblSeamHtVal), sw::numText(sw::vRound(ds.rSeamHtStern, 3)));
+  for (const char* typed : {"9999", "501", "99999999999999999999"}) {
+    s.vsbPosition->setValue(200);
+    typePosition(s, typed);
+    EXPECT_EQ(s.txtPosition->string(), "500") << typed;
+    EXPECT_EQ(s.rCurPosition, 500.0f);
+    EXPECT_EQ(s.vsbPosition->value(), 500);
+    EXPECT_EQ(ds.iXSPosition, 500);
+    EXPECT_FALSE(hasYellow(s));
+    EXPECT_EQ(text(s.lblWetSurVal), "");
+    EXPECT_EQ(text(s.lblAreaVal), "0");
+    EXPECT_EQ(text(s.lblSeamHtVal), sw::numText(sw::vRound(ds.rSeamHtStern, 3)));
+  }
+}
+
+TEST_F(CrossSecScreenTest, RangeMemoryAndDepthBoxOnOpening) {
+  ds.iMultiStop = 0;
+  ds.iMultiSkip = 0;
+  open();
+  EXPECT_EQ(ds.iMultiStop, 500);
+  EXPECT_EQ(ds.iMultiSkip, 20);
+  ds.iMultiStop = 900;
+  ds.bJumbo = true;
+  frmCrossSec& s = open();
+  EXPECT_EQ(ds.iMultiStop, 500);
+  EXPECT_EQ(s.txtWaterline->typingLimit(), 3);
+  EXPECT_EQ(s.iStart, -1);
+  EXPECT_EQ(s.iStop, -1);
+  EXPECT_EQ(s.iSkip, 0);
+  EXPECT_EQ(s.txtStart->string(), "");
+  EXPECT_EQ(s.txtAllWet->string(), "");
 }
 
 TEST_F(CrossSecScreenTest, KeyFilterTakesDigitsOnly) {
