@@ -2,12 +2,14 @@
 
 #include "home/frmHome.h"
 #include "workbench/screens/frmCrossSec.h"
+#include "views/screens/frmCurveAreas.h"
 
 namespace sw::ui {
 
 void RegisterScreens(Navigator& nav) {
   nav.registerScreen(ScreenId::Home, [](Navigator& n, DesignState& ds) { return new frmHome(n, ds); });
   nav.registerScreen(ScreenId::CrossSec, [](Navigator& n, DesignState& ds) { return new frmCrossSec(n, ds); });
+  nav.registerScreen(ScreenId::CurveAreas, [](Navigator& n, DesignState& ds) { return new frmCurveAreas(n, ds); });
 }
 
 }  // namespace sw::ui

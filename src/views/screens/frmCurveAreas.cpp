@@ -120,8 +120,8 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   lblLocMaxArea = clickLabel(3885, 4440, 1680, 225, "Location of Max Area");
   setTextColour(lblLocMaxArea, kBlueText);
   lblLocMaxArea->onClick = [this] { lblLocMaxArea_Click(); };
+  lblLocMaxArea->setToolTip("Click here to display location of maximum area");
   txtLocMaxArea = place<EntryBox>(5565, 4410, 630, 285);
-  txtLocMaxArea->setToolTip("Click here to display location of maximum area");
   lblMaxArea = label(8085, 4440, 2205, 225, "Max Cross-Sec Area (cm^2)");
   lblMaxArea->setAlignment(Qt::AlignRight | Qt::AlignTop);
   txtMaxArea = place<EntryBox>(10290, 4410, 630, 285);
@@ -177,8 +177,8 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   lblLocLine = clickLabel(2730, 5070, 1050, 225, "Location Line");
   setTextColour(lblLocLine, kLocLine);
   lblLocLine->onClick = [this] { lblLocLine_Click(); };
+  lblLocLine->setToolTip("Click here to display the location line on the graphic");
   txtLocLine = place<EntryBox>(3780, 5040, 630, 285);
-  txtLocLine->setToolTip("Click here to display the location line on the graphic");
   digitsOnly(txtLocLine, 4);
   txtLocLine->onLostFocus = [this] { txtLocLine_LostFocus(); };
 

@@ -1,0 +1,590 @@
+// The curve-of-areas screen driven through its real widgets (offscreen):
+// typed keys, Tab to commit, clicks on buttons, labels and the check box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "home/frmHome.h"
+#include "home/screen_registry.h"
+#include "model/numeric.h"
+#include "platform/navigator.h"
+#include "platform/twips.h"
+#include "support/scripted_services.h"
+#include "views/curve_areas.h"
+#include "views/screens/frmCurveAreas.h"
+
+using sw::ui::EntryBox;
+using sw::ui::frmCurveAreas;
+using sw::ui::Navigator;
+using sw::ui::Screen;
+using sw::ui::ScreenId;
+
+namespace {
+
+// Stands in for a working screen that is not part of this test.
+class StandIn : public Screen {
+ public:
+  StandIn(Navigator& nav, sw::DesignState& ds, std::vector<std::string>& log, std::string name)
+      : Screen(nav, ds), log_(log), name_(std::move(name)) {}
+  void Form_Load() override { log_.push_back(name_ + " opened"); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+const QColor kRed(255, 0, 0);
+const QColor kBack(192, 192, 192);  // the picture's own colour
+const QColor kBlackColour(0, 0, 0);
+const QColor kDarkGreen(0, 128, 0);
+
+class CurveAreasScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    svc.install(ds);
+    sw::StartUpDesign(ds);
+    nav = std::make_unique<Navigator>(ds);
+    nav->setQuitAction([] {});
+    sw::ui::RegisterScreens(*nav);
+  }
+  void TearDown() override { nav.reset(); }
+
+  void addStandIn(ScreenId id, const std::string& name) {
+    nav->registerScreen(id, [this, name](Navigator& n, sw::DesignState& d) {
+      return new StandIn(n, d, log, name);
+    });
+  }
+
+  frmCurveAreas& open() {
+    nav->open(ScreenId::CurveAreas);
+    auto* s = dynamic_cast<frmCurveAreas*>(nav->current());
+    EXPECT_NE(s, nullptr);
+    s->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(s));
+    return *s;
+  }
+
+  // Types into a box as the designer does: focus, clear, keys.
+  static void typeInto(EntryBox* box, const std::string& text) {
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromStdString(text));
+  }
+  // Leaves the box with Tab: its commit runs.
+  static void leave(EntryBox* box) {
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+  static void typeAndLeave(EntryBox* box, const std::string& text) {
+    typeInto(box, text);
+    leave(box);
+  }
+
+  static std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+
+  // The colour of the picture at a point in its units (station, y down).
+  static QColor pixelAt(frmCurveAreas& s, double x, double y) {
+    const QPointF d = s.picArdwen->toDevice(x, y);
+    const QImage& img = s.picArdwen->image();
+    const int px = std::min(img.width() - 1, std::max(0, static_cast<int>(std::floor(d.x()))));
+    const int py = std::min(img.height() - 1, std::max(0, static_cast<int>(std::floor(d.y()))));
+    return QColor(img.pixel(px, py));
+  }
+  static int countColour(frmCurveAreas& s, const QColor& c) {
+    const QImage& img = s.picArdwen->image();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (QColor(img.pixel(x, y)) == c) ++n;
+    return n;
+  }
+  static QRect twipsOf(const QWidget* w) {
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    return QRect(at.x() * 15, at.y() * 15, w->width() * 15, w->height() * 15);
+  }
+
+  std::vector<std::string> log;
+  sw::DesignState ds;
+  swtest::ScriptedServices svc;
+  std::unique_ptr<Navigator> nav;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- opening
+
+TEST_F(CurveAreasScreen, OpensWithTheDesignInItsBoxes) {
+  frmCurveAreas& s = open();
+  EXPECT_EQ(s.caption(), "Generic: Curve of Areas");
+  EXPECT_EQ(text(s.Entry), "20");
+  EXPECT_EQ(text(s.Leave), "495");
+  EXPECT_EQ(text(s.txtLength), "500");
+  EXPECT_EQ(text(s.txtLocMaxArea), "320");
+  EXPECT_EQ(text(s.txtMaxArea), "510");
+  EXPECT_EQ(text(s.LengthWaterLine), "475");
+  EXPECT_EQ(text(s.txtAb), "26");
+  EXPECT_EQ(text(s.txtAmb), "91");
+  EXPECT_EQ(text(s.txtAms), "86");
+  EXPECT_EQ(text(s.txtAs), "38");
+  EXPECT_EQ(text(s.TxtOldAb), "26");
+  EXPECT_EQ(text(s.TxtOldAs), "38");
+  EXPECT_EQ(text(s.txtGrid), "");
+  EXPECT_EQ(text(s.txtLocLine), "");
+  // The hydrostatics of the Generic design.
+  EXPECT_EQ(text(s.txtVolume), "130080");
+  EXPECT_EQ(text(s.txtDisplacement), "287");
+  EXPECT_EQ(text(s.txtPriCoe[0]), "0.537");
+  EXPECT_EQ(text(s.txtPriCoe[1]), "0.514");
+  EXPECT_EQ(text(s.txtPriCoe[2]), "0.576");
+  EXPECT_EQ(text(s.txtCenterOfBuoy), "288");
+  EXPECT_EQ(text(s.txtCOB_Percent), "56.4");
+  EXPECT_EQ(text(s.txtSecCoef), "0.69");
+  EXPECT_EQ(text(s.txtDispLen), "274");
+  EXPECT_EQ(s.lblLengthInch[0]->text().toStdString(), "16' 5\"");
+  EXPECT_EQ(s.lblLengthInch[5]->text().toStdString(), "9' 5\"");
+  EXPECT_EQ(s.lblMaxAreaSqrFt->text().toStdString(), "");
+  EXPECT_EQ(s.lblBow->text(), "BOW");
+  EXPECT_EQ(s.lblStern->text(), "STERN");
+  EXPECT_TRUE(svc.messages.shown.empty());
+}
+
+TEST_F(CurveAreasScreen, ControlsAtTheirPlaces) {
+  frmCurveAreas& s = open();
+  EXPECT_EQ(twipsOf(s.picArdwen), QRect(105, 210, 10815, 4065));
+  EXPECT_EQ(twipsOf(s.Frame1).topLeft(), QPoint(315, 4935));
+  EXPECT_EQ(twipsOf(s.Frame3).topLeft(), QPoint(1260, 4935));
+  EXPECT_EQ(twipsOf(s.Frame4).topLeft(), QPoint(8400, 4935));
+  EXPECT_EQ(twipsOf(s.Frame2).topLeft(), QPoint(9345, 4935));
+  EXPECT_EQ(twipsOf(s.lblLocLine).left(), 2730);
+  EXPECT_EQ(twipsOf(s.txtLocLine).topLeft(), QPoint(3780, 5040));
+  EXPECT_EQ(twipsOf(s.lblGrid).left(), 4515);
+  EXPECT_EQ(twipsOf(s.txtGrid).left(), 4935);
+  EXPECT_EQ(twipsOf(s.CmdStraight).topLeft(), QPoint(5670, 5040));
+  EXPECT_EQ(twipsOf(s.cbMaxBoundary).topLeft(), QPoint(5040, 5670));
+  EXPECT_EQ(twipsOf(s.OldCurve).topLeft(), QPoint(7350, 5355));
+  EXPECT_EQ(twipsOf(s.cmdCurveAreasCurveAreas).topLeft(), QPoint(9030, 6300));
+  EXPECT_EQ(twipsOf(s.cmdCurveAreasXS).top(), 6975);
+  EXPECT_EQ(twipsOf(s.cmdHome).topLeft(), QPoint(10290, 6510));
+  EXPECT_EQ(twipsOf(s.Entry).top(), 4410);
+  EXPECT_FALSE(s.cmdCurveAreasCurveAreas->isEnabled());
+  EXPECT_FALSE(s.txtVolume->isEnabled());
+  EXPECT_EQ(s.cbMaxBoundary->text(), "Show Max Limit");
+  EXPECT_EQ(s.lblDisplacement->text(), "Displacement (lbs)");
+  for (EntryBox* b : {s.txtAb, s.txtAmb, s.txtAms, s.txtAs, s.txtMaxArea, s.txtDisplacement})
+    EXPECT_EQ(b->typingLimit(), 4);
+  EXPECT_EQ(s.txtGrid->typingLimit(), 0);
+  // Without "Jumbo Boat" the station boxes take three digits.
+  for (EntryBox* b : {s.txtLength, s.Entry, s.Leave, s.txtLocMaxArea, s.txtLocLine})
+    EXPECT_EQ(b->typingLimit(), 3);
+}
+
+TEST_F(CurveAreasScreen, JumboBoatKeepsFourDigitStations) {
+  ds.bJumbo = true;
+  frmCurveAreas& s = open();
+  for (EntryBox* b : {s.txtLength, s.Entry, s.Leave, s.txtLocMaxArea, s.txtLocLine})
+    EXPECT_EQ(b->typingLimit(), 4);
+}
+
+TEST_F(CurveAreasScreen, OpeningRunsNoHandlers) {
+  // Remembered overlays come back in their boxes but are not drawn; the
+  // first drawing is the curve itself.
+  ds.iAreasGrid = 600;
+  ds.iAreasLocLine = 700;
+  frmCurveAreas& s = open();
+  EXPECT_EQ(text(s.txtGrid), "250");
+  EXPECT_EQ(s.iGrid, 250);
+  EXPECT_EQ(ds.iAreasGrid, 600);  // the remembered spacing is kept
+  EXPECT_EQ(text(s.txtLocLine), "500");
+  EXPECT_EQ(ds.iAreasLocLine, 500);  // the capped station is stored back
+  EXPECT_EQ(countColour(s, QColor(255, 255, 192)), 0);  // no grid
+  EXPECT_EQ(countColour(s, kDarkGreen), 0);             // no location line
+  EXPECT_GT(countColour(s, kBlackColour), 200);         // the curve
+  EXPECT_FALSE(s.cbMaxBoundary->isChecked());
+}
+
+// ---------------------------------------------------------------- drawing
+
+TEST_F(CurveAreasScreen, CurvePassesThroughItsControlPoints) {
+  frmCurveAreas& s = open();
+  EXPECT_EQ(pixelAt(s, 20, 510), kBlackColour);   // entry on the baseline
+  EXPECT_EQ(pixelAt(s, 495, 510), kBlackColour);  // exit on the baseline
+  EXPECT_EQ(pixelAt(s, 320, 0), kBlackColour);    // the largest area at the top
+  EXPECT_EQ(pixelAt(s, 10, 510), kBack);         // nothing outside the waterline
+  EXPECT_EQ(pixelAt(s, 320, 300), kBack);        // nothing under the peak
+}
+
+TEST_F(CurveAreasScreen, BowRightMirrorsTheDrawingNotTheBoxes) {
+  // The shading without "Bow Right", sampled in the middle of station
+  // columns.
+  const double columns[] = {5.5, 19.5, 25.5, 60.5, 150.5, 319.5, 420.5, 470.5, 490.5, 497.5};
+  const double heights[] = {30, 255, 400, 480};
+  std::vector<bool> plain;
+  {
+    frmCurveAreas& s = open();
+    s.cbMaxBoundary->click();
+    for (double x : columns)
+      for (double y : heights) plain.push_back(pixelAt(s, x, y) == kRed);
+  }
+  ASSERT_NE(std::count(plain.begin(), plain.end(), true), 0);
+  ASSERT_NE(std::count(plain.begin(), plain.end(), false), 0);
+
+  ds.bBowRight = true;
+  frmCurveAreas& s = open();
+  EXPECT_EQ(s.lblBow->text(), "STERN");
+  EXPECT_EQ(s.lblStern->text(), "BOW");
+  EXPECT_EQ(text(s.Entry), "20");  // the boxes still measure from the bow
+  EXPECT_EQ(pixelAt(s, 500 - 20, 510), kBlackColour);
+  EXPECT_EQ(pixelAt(s, 500 - 320, 0), kBlackColour);
+  EXPECT_EQ(pixelAt(s, 320, 0), kBack);
+  s.cbMaxBoundary->click();
+  size_t k = 0;
+  for (double x : columns)
+    for (double y : heights) {
+      EXPECT_EQ(pixelAt(s, 500 - x, y) == kRed, plain[k]) << x << ", " << y;
+      ++k;
+    }
+}
+
+TEST_F(CurveAreasScreen, ShowMaxLimitShadesAndClears) {
+  frmCurveAreas& s = open();
+  s.cbMaxBoundary->click();
+  ASSERT_TRUE(s.cbMaxBoundary->isChecked());
+  EXPECT_EQ(pixelAt(s, 10, 255), kRed);   // before the entry
+  EXPECT_EQ(pixelAt(s, 498, 255), kRed);  // after the exit
+  EXPECT_EQ(pixelAt(s, 250, 255), kBack);
+  EXPECT_EQ(pixelAt(s, 320, 0), kBlackColour);  // the curve over the shading
+  // Unticking clears the shading and draws the curve alone.
+  s.cbMaxBoundary->click();
+  EXPECT_EQ(countColour(s, kRed), 0);
+  EXPECT_EQ(pixelAt(s, 320, 0), kBlackColour);
+}
+
+TEST_F(CurveAreasScreen, ShadingMarksStationsThatCannotHoldTheArea) {
+  // A shallow hull: at the largest section 14 cm of depth and 53 cm of width
+  // hold at most 742 cm²; an area of 900 asks for more.
+  ds.rMaxArea = 900;
+  frmCurveAreas& s = open();
+  s.cbMaxBoundary->click();
+  const double A = ds.rMaxArea;
+  const float P = sw::MaxAreaLimitAt(ds, 320);
+  ASSERT_LT(P, A);
+  // Red from the top down to the limit, white below it.
+  EXPECT_EQ(pixelAt(s, 319.5, (A - P) / 2), kRed);
+  EXPECT_NE(pixelAt(s, 319.5, A - P + 40), kRed);
+}
+
+TEST_F(CurveAreasScreen, OverlaysDrawOverTheCurve) {
+  frmCurveAreas& s = open();
+  QTest::mouseClick(s.lblLocMaxArea, Qt::LeftButton);
+  EXPECT_EQ(pixelAt(s, 320, 255), QColor(0, 0, 255));
+  QTest::mouseClick(s.lblCenterOfBuoy, Qt::LeftButton);
+  EXPECT_EQ(pixelAt(s, ds.rCenterOfBuoyancy, 255), kRed);
+  s.CmdStraight->click();
+  EXPECT_EQ(pixelAt(s, 257.5, 100), QColor(255, 255, 0));  // the marker in the middle of the waterline
+  // The old curve coincides with the curve while the exponents are unchanged.
+  const int black = countColour(s, kBlackColour);
+  s.OldCurve->click();
+  EXPECT_GT(countColour(s, QColor(0, 255, 0)), 100);
+  EXPECT_LT(countColour(s, kBlackColour), black / 4);
+  // A click on the picture clears it and draws the curve alone.
+  QTest::mouseClick(s.picArdwen, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(countColour(s, QColor(0, 255, 0)), 0);
+  EXPECT_EQ(countColour(s, kRed), 0);
+  EXPECT_EQ(pixelAt(s, 320, 0), kBlackColour);
+}
+
+TEST_F(CurveAreasScreen, LocationLine) {
+  ds.iAreasLocLine = 150;
+  frmCurveAreas& s = open();
+  EXPECT_EQ(text(s.txtLocLine), "150");
+  // Typing 0 draws the line at station 0 and stores it.
+  typeAndLeave(s.txtLocLine, "0");
+  EXPECT_EQ(ds.iAreasLocLine, 0);
+  EXPECT_EQ(pixelAt(s, 0, 255), kDarkGreen);
+  // An empty box draws nothing and keeps the station.
+  typeAndLeave(s.txtLocLine, "300");
+  EXPECT_EQ(pixelAt(s, 300, 255), kDarkGreen);
+  QTest::mouseClick(s.picArdwen, Qt::LeftButton, {}, QPoint(10, 10));
+  typeAndLeave(s.txtLocLine, "");
+  EXPECT_EQ(ds.iAreasLocLine, 300);
+  EXPECT_EQ(countColour(s, kDarkGreen), 0);
+  // Beyond the length: drawn at the length, and the box shows it.
+  typeInto(s.txtLocLine, "999");
+  QTest::mouseClick(s.lblLocLine, Qt::LeftButton);
+  EXPECT_EQ(text(s.txtLocLine), "500");
+  EXPECT_EQ(s.iLocLine, 500);
+}
+
+TEST_F(CurveAreasScreen, GridLabelAndBox) {
+  frmCurveAreas& s = open();
+  s.cbMaxBoundary->click();
+  ASSERT_GT(countColour(s, kRed), 0);
+  // The label with no grid set: 10 cm by 10 cm², the shading removed, the
+  // spacing not remembered.
+  QTest::mouseClick(s.lblGrid, Qt::LeftButton);
+  EXPECT_EQ(text(s.txtGrid), "10");
+  EXPECT_EQ(s.iGrid, 10);
+  EXPECT_EQ(ds.iAreasGrid, 0);
+  EXPECT_FALSE(s.cbMaxBoundary->isChecked());
+  EXPECT_EQ(countColour(s, kRed), 0);
+  EXPECT_TRUE(s.txtLocLine->hasFocus());
+  EXPECT_EQ(pixelAt(s, 100, 5), QColor(255, 255, 192));
+
+  struct Case {
+    const char* typed;
+    const char* shown;
+    int16_t grid;
+  } cases[] = {{"3", "5", 5}, {"400", "250", 250}, {"40", "40", 40}, {"00", "5", 5}};
+  for (const Case& c : cases) {
+    typeAndLeave(s.txtGrid, c.typed);
+    EXPECT_EQ(text(s.txtGrid), c.shown) << c.typed;
+    EXPECT_EQ(s.iGrid, c.grid) << c.typed;
+    EXPECT_EQ(ds.iAreasGrid, c.grid) << c.typed;
+  }
+  // "0" empties the box, remembers 0 and draws nothing: the lines drawn
+  // before stay.
+  const int lines = countColour(s, QColor(255, 255, 192));
+  typeAndLeave(s.txtGrid, "0");
+  EXPECT_EQ(text(s.txtGrid), "");
+  EXPECT_EQ(ds.iAreasGrid, 0);
+  EXPECT_EQ(countColour(s, QColor(255, 255, 192)), lines);
+}
+
+// ---------------------------------------------------------------- entry rules
+
+TEST_F(CurveAreasScreen, StationBoxRules) {
+  struct Case {
+    const char* what;
+    int16_t enter, leave, length;  // the design before
+    EntryBox* frmCurveAreas::*box;
+    const char* typed;
+    const char* entry;
+    const char* exit;
+    const char* len;
+    const char* locMax;
+  } cases[] = {
+      {"entry 400", 20, 380, 500, &frmCurveAreas::Entry, "400", "400", "410", "500", "401"},
+      {"exit 5", 20, 495, 500, &frmCurveAreas::Leave, "5", "10", "20", "500", "19"},
+      {"exit 500", 20, 495, 500, &frmCurveAreas::Leave, "500", "20", "499", "500", "320"},
+      {"length 30", 40, 495, 500, &frmCurveAreas::txtLength, "30", "30", "49", "50", "48"},
+      {"entry near the length", 20, 495, 500, &frmCurveAreas::Entry, "495", "489", "499", "500", "496"},
+      {"emptied entry", 20, 495, 500, &frmCurveAreas::Entry, "", "20", "495", "500", "320"},
+      {"emptied length", 20, 495, 500, &frmCurveAreas::txtLength, "", "20", "495", "500", "320"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ds.iEnter = c.enter;
+    ds.iLeave = c.leave;
+    ds.iLength = c.length;
+    ds.iWaterlineLength = static_cast<int16_t>(c.leave - c.enter);
+    frmCurveAreas& s = open();
+    typeAndLeave(s.*(c.box), c.typed);
+    EXPECT_EQ(text(s.Entry), c.entry) << c.what;
+    EXPECT_EQ(text(s.Leave), c.exit) << c.what;
+    EXPECT_EQ(text(s.txtLength), c.len) << c.what;
+    EXPECT_EQ(text(s.txtLocMaxArea), c.locMax) << c.what;
+    EXPECT_EQ(text(s.LengthWaterLine), std::to_string(ds.iLeave - ds.iEnter)) << c.what;
+    EXPECT_EQ(ds.iWaterlineLength, ds.iLeave - ds.iEnter) << c.what;
+    EXPECT_EQ(text(s.txtVolume), sw::HydrostaticsReadouts(ds).volume) << c.what;
+    nav.reset();
+  }
+}
+
+TEST_F(CurveAreasScreen, AreaBoxes) {
+  frmCurveAreas& s = open();
+  typeAndLeave(s.txtMaxArea, "5");
+  EXPECT_EQ(text(s.txtMaxArea), "10");
+  EXPECT_EQ(ds.rMaxArea, 10.0f);
+  EXPECT_EQ(s.picArdwen->scaleHeight(), 11.0);
+  typeAndLeave(s.txtMaxArea, "");
+  EXPECT_EQ(text(s.txtMaxArea), "10");
+  typeAndLeave(s.txtMaxArea, "600");
+  EXPECT_EQ(ds.rMaxArea, 600.0f);
+  EXPECT_EQ(s.picArdwen->scaleHeight(), 601.0);
+
+  typeAndLeave(s.txtLocMaxArea, "0");
+  EXPECT_EQ(text(s.txtLocMaxArea), "21");
+  typeAndLeave(s.txtLocMaxArea, "999");
+  EXPECT_EQ(text(s.txtLocMaxArea), "494");
+  EXPECT_EQ(ds.rLocMaxArea, 494.0f);
+}
+
+TEST_F(CurveAreasScreen, KeyFilterDropsRefusedKeys) {
+  frmCurveAreas& s = open();
+  typeInto(s.txtMaxArea, "6a.-0+0");
+  EXPECT_EQ(text(s.txtMaxArea), "600");
+  typeInto(s.Entry, "12345");  // three digits without "Jumbo Boat"
+  EXPECT_EQ(text(s.Entry), "123");
+  QTest::keyClick(s.Entry, Qt::Key_Backspace);
+  EXPECT_EQ(text(s.Entry), "12");
+}
+
+TEST_F(CurveAreasScreen, ExponentBoxesAndSpinners) {
+  frmCurveAreas& s = open();
+  struct Case {
+    const char* typed;
+    const char* shown;
+    float exponent;
+  } cases[] = {{"0", "1", 0.01f}, {"00", "1", 0.01f}, {"150", "150", 1.5f}, {"", "150", 1.5f}};
+  for (const Case& c : cases) {
+    typeAndLeave(s.txtAb, c.typed);
+    EXPECT_EQ(text(s.txtAb), c.shown) << c.typed;
+    EXPECT_FLOAT_EQ(ds.rAb, c.exponent) << c.typed;
+  }
+  // Each exponent box edits its own exponent, and the volume follows.
+  const std::string before = text(s.txtVolume);
+  typeAndLeave(s.txtAs, "100");
+  EXPECT_FLOAT_EQ(ds.rAs, 1.0f);
+  EXPECT_NE(text(s.txtVolume), before);
+  typeAndLeave(s.txtAmb, "50");
+  EXPECT_FLOAT_EQ(ds.rAmb, 0.5f);
+  typeAndLeave(s.txtAms, "70");
+  EXPECT_FLOAT_EQ(ds.rAms, 0.7f);
+
+  // The spinner changes its box by one and sets the exponent at once.
+  auto* up = s.UpDown2->findChild<QToolButton*>("up");
+  auto* down = s.UpDown2->findChild<QToolButton*>("down");
+  ASSERT_NE(up, nullptr);
+  QTest::mouseClick(up, Qt::LeftButton);
+  EXPECT_EQ(text(s.txtAmb), "51");
+  EXPECT_FLOAT_EQ(ds.rAmb, 0.51f);
+  // Spun down it stops at 1: no exponent reaches 0.
+  typeAndLeave(s.txtAmb, "2");
+  QTest::mouseClick(down, Qt::LeftButton);
+  QTest::mouseClick(down, Qt::LeftButton);
+  QTest::mouseClick(down, Qt::LeftButton);
+  EXPECT_EQ(text(s.txtAmb), "1");
+  EXPECT_FLOAT_EQ(ds.rAmb, 0.01f);
+  for (const QLineEdit* r : {s.txtVolume, s.txtPriCoe[0], s.txtCOB_Percent})
+    EXPECT_EQ(text(r).find("NaN"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- displacement
+
+TEST_F(CurveAreasScreen, DisplacementBoxDrivesTheLargestArea) {
+  frmCurveAreas& s = open();
+  typeAndLeave(s.txtDisplacement, "150");
+  EXPECT_EQ(ds.rMaxArea, std::floor(ds.rMaxArea));
+  EXPECT_EQ(text(s.txtMaxArea), sw::numText(ds.rMaxArea));
+  EXPECT_EQ(s.picArdwen->scaleHeight(), ds.rMaxArea + 1.0);
+  // The box shows the displacement actually reached.
+  const double reached = std::stod(text(s.txtDisplacement));
+  EXPECT_NEAR(reached, 150, 1.0);
+  EXPECT_EQ(text(s.txtDisplacement), sw::HydrostaticsReadouts(ds).displacement);
+}
+
+TEST_F(CurveAreasScreen, DisplacementBelowTenSearchesForTen) {
+  sw::DesignState expected;
+  sw::StartUpDesign(expected);
+  sw::SearchMaxAreaForDisplacement(expected, 10);
+  for (const char* typed : {"", "5"}) {
+    SetUp();
+    frmCurveAreas& s = open();
+    typeAndLeave(s.txtDisplacement, typed);
+    EXPECT_EQ(ds.rMaxArea, expected.rMaxArea) << typed;
+    EXPECT_EQ(text(s.txtMaxArea), sw::numText(expected.rMaxArea)) << typed;
+    nav.reset();
+  }
+}
+
+TEST_F(CurveAreasScreen, LeavingTheDisplacementBoxUntouchedKeepsTheArea) {
+  // 512 cm² shows 288 lb, and a search for 288 lb would give 513 cm².
+  ds.rMaxArea = 512;
+  frmCurveAreas& s = open();
+  ASSERT_EQ(text(s.txtDisplacement), "288");
+  s.txtDisplacement->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  leave(s.txtDisplacement);
+  EXPECT_EQ(ds.rMaxArea, 512.0f);
+  EXPECT_EQ(text(s.txtMaxArea), "512");
+  // After a search the box shows what was reached; leaving it again does
+  // not search from that rounded value.
+  typeAndLeave(s.txtDisplacement, "200");
+  const float area = ds.rMaxArea;
+  s.txtDisplacement->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  leave(s.txtDisplacement);
+  EXPECT_EQ(ds.rMaxArea, area);
+}
+
+// ---------------------------------------------------------------- navigation
+
+TEST_F(CurveAreasScreen, LeavingClampsTheLocations) {
+  frmCurveAreas& s = open();
+  typeAndLeave(s.Entry, "0");
+  EXPECT_EQ(ds.iEnter, 0);  // the box accepts an entry of 0
+  s.cmdHome->click();
+  QApplication::processEvents();
+  EXPECT_EQ(ds.iEnter, 1);
+  EXPECT_EQ(nav->currentId(), ScreenId::Home);
+  EXPECT_NE(dynamic_cast<sw::ui::frmHome*>(nav->current()), nullptr);
+}
+
+TEST_F(CurveAreasScreen, WorkingScreenButtonsFollowTheScreensThatExist) {
+  {
+    frmCurveAreas& s = open();
+    EXPECT_TRUE(s.cmdHome->isEnabled());
+    EXPECT_EQ(s.cmdCurveAreasBird->isEnabled(), nav->has(ScreenId::Bird));
+    EXPECT_EQ(s.cmdCurveAreasSide->isEnabled(), nav->has(ScreenId::Side));
+    EXPECT_EQ(s.cmdCurveAreasXS->isEnabled(), nav->has(ScreenId::CrossSec));
+  }
+  addStandIn(ScreenId::Bird, "bird");
+  addStandIn(ScreenId::Side, "side");
+  addStandIn(ScreenId::CrossSec, "cross-section");
+  using sw::ui::CommandButton;
+  const std::pair<CommandButton* frmCurveAreas::*, const char*> cases[] = {
+      {&frmCurveAreas::cmdCurveAreasBird, "bird opened"},
+      {&frmCurveAreas::cmdCurveAreasSide, "side opened"},
+      {&frmCurveAreas::cmdCurveAreasXS, "cross-section opened"},
+  };
+  for (const auto& [button, opened] : cases) {
+    log.clear();
+    frmCurveAreas& s = open();
+    // Leaving clamps the stations of the other curves too.
+    ds.iLocLowSeam = 999;
+    ASSERT_TRUE((s.*button)->isEnabled());
+    (s.*button)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(log, std::vector<std::string>{opened});
+    EXPECT_EQ(ds.iLocLowSeam, ds.iLength - 2) << opened;
+  }
+}
+
+TEST_F(CurveAreasScreen, HomeScreenOpensIt) {
+  nav->open(ScreenId::Home);
+  auto* home = dynamic_cast<sw::ui::frmHome*>(nav->current());
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(home->cmdCurveAreas->isEnabled());
+  home->cmdCurveAreas->click();
+  QApplication::processEvents();
+  EXPECT_NE(dynamic_cast<frmCurveAreas*>(nav->current()), nullptr);
+}
+
+// ---------------------------------------------------------------- the look
+
+TEST_F(CurveAreasScreen, GrabOfTheScreen) {
+  ds.rMaxArea = 700;
+  frmCurveAreas& s = open();
+  typeAndLeave(s.txtAb, "60");
+  s.cbMaxBoundary->click();
+  s.OldCurve->click();
+  s.CmdStraight->click();
+  QTest::mouseClick(s.lblCenterOfBuoy, Qt::LeftButton);
+  QTest::mouseClick(s.lblLocMaxArea, Qt::LeftButton);
+  typeAndLeave(s.txtLocLine, "100");
+  const QImage img = s.grab().toImage();
+  EXPECT_EQ(img.width(), sw::ui::twipsToPixels(11055));
+  const QString path = QDir(QDir::tempPath()).filePath("curve_areas_screen.png");
+  EXPECT_TRUE(img.save(path));
+}
