@@ -1,6 +1,7 @@
 #include "home/screen_registry.h"
 
 #include "home/frmHome.h"
+#include "plans/screens/frmPrint.h"
 #include "workbench/screens/frmCrossSec.h"
 #include "views/screens/frmCurveAreas.h"
 
@@ -8,6 +9,7 @@ namespace sw::ui {
 
 void RegisterScreens(Navigator& nav) {
   nav.registerScreen(ScreenId::Home, [](Navigator& n, DesignState& ds) { return new frmHome(n, ds); });
+  nav.registerScreen(ScreenId::Print, [](Navigator& n, DesignState& ds) { return new frmPrint(n, ds); });
   nav.registerScreen(ScreenId::CrossSec, [](Navigator& n, DesignState& ds) { return new frmCrossSec(n, ds); });
   nav.registerScreen(ScreenId::CurveAreas, [](Navigator& n, DesignState& ds) { return new frmCurveAreas(n, ds); });
 }

@@ -1,0 +1,77 @@
+// The print screen: which stations go on paper or into a file, at what
+// scale, and the layout and X interval of the table of offsets. It is
+// reached only through the home screen's print pass and returns only home.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+
+#include "platform/controls.h"
+#include "platform/navigator.h"
+#include "platform/screen.h"
+#include "plans/print_plans.h"
+
+namespace sw::ui {
+
+class frmPrint : public Screen {
+  Q_OBJECT
+
+ public:
+  frmPrint(Navigator& nav, DesignState& ds);
+
+  void Form_Load() override;
+
+  void txtStart_LostFocus();
+  void txtStop_LostFocus();
+  void txtSkip_LostFocus();
+  void txtScale_LostFocus();
+  void cmdEqual_Click();
+  void CmdClearMulXS_Click();
+  void cmdLifeSize_Click();
+  void optDefault_Click();
+  void optSimpleGrid_Click();
+  void optTolvern_Click();
+  void vsbGridSize_Change();
+  void cmdPrintXS_Click();
+  void CmdTableValues_Click();
+  void cmdHome_Click();
+
+  // The screen's working values (selection, scale, table layout, the
+  // station record of the outputs).
+  PrintScreenState ps;
+
+  Frame* frmMulSec;
+  QLabel* lblStart;
+  QLabel* lblEnd;
+  QLabel* lblSkip;
+  EntryBox* txtStart;
+  EntryBox* txtStop;
+  EntryBox* txtSkip;
+  CommandButton* cmdEqual;
+  CommandButton* CmdClearMulXS;
+  Frame* fraSize;
+  QLabel* lblOneOver;
+  QFrame* linOneOver;
+  EntryBox* txtScale;
+  CommandButton* cmdLifeSize;
+  CommandButton* cmdPrintXS;
+  CommandButton* cmdValueX_Sec;
+  Frame* frmTableOffsets;
+  QLabel* lblExcel;
+  OptionButton* optDefault;
+  OptionButton* optSimpleGrid;
+  OptionButton* optTolvern;
+  ScrollBar* vsbGridSize;
+  EntryBox* txtGridSize;
+  QLabel* lblX_Interval;
+  QLabel* lblGridSize;
+  CommandButton* CmdTableValues;
+  CommandButton* cmdHome;
+
+ private:
+  // Steps 1-3 of committing the start box; false when a blank box cleared
+  // the selection.
+  bool takeStartBox();
+};
+
+}  // namespace sw::ui
