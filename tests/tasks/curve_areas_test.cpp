@@ -471,3 +471,16 @@ TEST(CurveAreasBoxes, WholeNumbers) {
   EXPECT_EQ(BoxWholeNumber("0009"), 9);
   EXPECT_EQ(BoxWholeNumber("99999999"), 32767);
 }
+
+TEST_F(CurveAreas, ShadingWithAnEntryOfZeroStaysFinite) {
+  // The entry box accepts 0; the depth curve's end search then runs with no
+  // bow overhang. Every station still gets a usable limit.
+  CommitEnter(ds, 0);
+  ASSERT_EQ(ds.iEnter, 0);
+  for (int i = ds.iEnter; i <= ds.iLeave; ++i) {
+    const float p = MaxAreaLimitAt(ds, i);
+    ASSERT_TRUE(std::isfinite(p)) << i;
+    ASSERT_GE(p, 0.0f) << i;
+  }
+  EXPECT_EQ(MaxAreaLimitAt(ds, 0), 0.0f);
+}
