@@ -122,6 +122,13 @@ frmPrint::frmPrint(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   txtGridSize->setAlignment(Qt::AlignHCenter);
   txtGridSize->setEnabled(false);
   setBackground(txtGridSize, kYellow, QPalette::Base);
+  {
+    // Disabled only so it cannot be typed in: keep its number readable.
+    QPalette p = txtGridSize->palette();
+    p.setColor(QPalette::Disabled, QPalette::Base, fromBgr(kYellow));
+    p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    txtGridSize->setPalette(p);
+  }
   lblGridSize = place<QLabel>(frmTableOffsets, 4440, 4320, 1500, 255, QString("Grid Size (mm)"));
   lblGridSize->setToolTip(
       "A grid size of 10mm (1 cm) will provide the height of the deck and the depth of the hull "
