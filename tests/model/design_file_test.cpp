@@ -273,6 +273,42 @@ TEST_F(DesignFile, ItemsStandInTheirPlaces) {
   EXPECT_EQ(back, lines);
 }
 
+// The point lists after item 85: deck pair k on lines 84 + 2k and 85 + 2k
+// (station, then height), the custom-keel flag on 86 + 2n, the keel count on
+// 87 + 2n, keel pair k on 86 + 2n + 2k and 87 + 2n + 2k. A writer and a
+// reader that agreed on a wrong order would still round-trip, so the lines
+// are pinned here, and a file written by hand reads into the right fields.
+TEST_F(DesignFile, PointListsStandInTheirPlaces) {
+  makeRichDesign(ds);
+  const auto lines = splitCrLf(DesignFileText(ds));
+  ASSERT_EQ(lines.size(), 97u);  // 87 + 2 * 3 + 2 * 2
+  const std::vector<std::string> tail(lines.begin() + 84, lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"3",                                // line 85: n
+                                            "120", "30.5", "250", "36.125",     // deck pairs 1, 2
+                                            "410", "22",                        // deck pair 3
+                                            "1",                                // line 92: custom keel flag
+                                            "2",                                // line 93: m
+                                            "60", "4.75", "300", "13.5"}));    // keel pairs
+
+  // By hand: one deck point and one keel point, every value distinct, the
+  // flag different from the count.
+  std::vector<std::string> hand(lines.begin(), lines.begin() + 84);
+  hand.insert(hand.end(), {"1", "77", "41.5", "0", "1", "333", "9.25"});
+  DesignState d;
+  StartUpDesign(d);
+  std::istringstream in(joinCrLf(hand));
+  ASSERT_TRUE(ReadDesignStream(in, "Bramwel", d).ok());
+  EXPECT_EQ(d.iNumDeckPts, 1);
+  ASSERT_EQ(d.iDeckPos.ubound(), 1);
+  EXPECT_EQ(d.iDeckPos[1], 77);
+  EXPECT_EQ(d.rDeckHt[1], 41.5f);
+  EXPECT_EQ(d.iUseCustomKeel, 0);
+  EXPECT_EQ(d.iNumKeelPts, 1);
+  ASSERT_EQ(d.iKeelPos.ubound(), 1);
+  EXPECT_EQ(d.iKeelPos[1], 333);
+  EXPECT_EQ(d.rKeelDepth[1], 9.25f);
+}
+
 TEST_F(DesignFile, SaveAndOpenRoundTrip) {
   makeRichDesign(ds);
   ds.sFilePath = path("petrel");
