@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "model/curves.h"
 #include "model/design_state.h"
 #include "model/formatting.h"
