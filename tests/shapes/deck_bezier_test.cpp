@@ -193,7 +193,9 @@ TEST_F(BezierDeck, HeightAtOffset) {
     svc.messages.shown.clear();
     EXPECT_NEAR(sw::rrDeckBezierY_Value(ds, 16, 56, 26, 100, k.x), k.expected, k.tol) << k.x;
     ASSERT_EQ(svc.messages.shown.size(), k.message ? 1u : 0u) << k.x;
-    if (k.message) EXPECT_EQ(svc.messages.texts()[0], k.message);
+    if (k.message) {
+      EXPECT_EQ(svc.messages.texts()[0], k.message);
+    }
   }
 }
 

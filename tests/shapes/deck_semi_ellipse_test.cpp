@@ -273,9 +273,10 @@ TEST_F(SemiEllipseDeck, HeightAtOffset) {
     EXPECT_NEAR(sw::rrDeckClassicY_Value(ds, seam, width, peak, 100, c.x), c.expected, c.tol)
         << c.x;
     ASSERT_EQ(svc.messages.shown.size(), c.message ? 1u : 0u) << c.x;
-    if (c.message)
+    if (c.message) {
       EXPECT_EQ(svc.messages.texts()[0],
                 "There is a problem with values being passed to rrDeckClassicY_Value");
+    }
   }
 }
 

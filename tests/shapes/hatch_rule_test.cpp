@@ -98,6 +98,19 @@ TEST(HatchRule, LaterHatchesWorkOnTheHeightLeftByEarlierOnes) {
   HatchSet only2 = hs;
   only2.pos[0] = 0;
   EXPECT_FLOAT_EQ(sw::ApplyHatchRule(only2, 110, 6, 30), 30);
+
+  // Hatch 3 comes last and works on hatch 2's 34. Its rim is r = sqrt(72) - 1
+  // away. With a band that holds 34 it leaves 34 (the original 30 would have
+  // been raised, hatch 1's 50 lowered); with a higher top it raises 34 onto
+  // its lower cone.
+  const double r3 = std::sqrt(72.0) - 1;
+  hs.pos[2] = 104, hs.radius[2] = 1, hs.slope[2] = sng(sw::kPi / 4);
+  hs.reach[2] = HatchReach(hs.slope[2], hs.radius[2]);
+  ASSERT_TRUE(hs.appliesAt(2, 110));
+  hs.ht[2] = 40;
+  EXPECT_NEAR(sw::ApplyHatchRule(hs, 110, 6, 30), 34, 1e-5);
+  hs.ht[2] = 45;
+  EXPECT_NEAR(sw::ApplyHatchRule(hs, 110, 6, 30), 45 - r3, 1e-4);
 }
 
 TEST(HatchRule, PrintedFormIsTheLifeSizeRuleScaled) {
