@@ -1,5 +1,6 @@
 #include "model/design_file.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -362,26 +363,31 @@ std::string DesignFileText(DesignState& ds) {
   return w.out;
 }
 
+namespace {
+
+// Creates a temporary file beside `path` under a name no file has yet, so a
+// save never overwrites a file of the user's. Null when none can be made.
+std::FILE* CreateTemporaryBeside(const std::string& path, std::string& tmp) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tmp = path + ".sw-tmp-" + std::to_string(++counter);
+    // "x": fail rather than open a file that already exists.
+    if (std::FILE* f = std::fopen(tmp.c_str(), "wbx")) return f;
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool WriteFileReplacing(const std::string& path, const std::string& content) {
   if (path.empty()) return false;
-  const std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(tmp.c_str());
-      return false;
-    }
-    out.close();
-    if (out.fail()) {
-      std::remove(tmp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+  std::string tmp;
+  std::FILE* f = CreateTemporaryBeside(path, tmp);
+  if (f == nullptr) return false;
+  const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
     std::remove(tmp.c_str());
     return false;
   }

@@ -317,7 +317,15 @@ TEST_F(DesignFile, SaveAndOpenRoundTrip) {
   EXPECT_EQ(ds.rPreferences, 101);
   const std::string saved = readAll(path("petrel"));
   EXPECT_EQ(splitCrLf(saved).size(), 87u + 2 * 3 + 2 * 2);
-  EXPECT_FALSE(fs::exists(path("petrel.tmp")));
+  // No temporary file is left behind, and a file of the user's that happens
+  // to carry a temporary-looking name is never touched by a save.
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".sw-tmp-"), std::string::npos) << e.path();
+  writeAll(path("petrel.tmp"), "mine");
+  ASSERT_TRUE(SaveKayak(ds));
+  EXPECT_EQ(readAll(path("petrel.tmp")), "mine");
+  fs::remove(path("petrel.tmp"));
+  svc.messages.shown.clear();
 
   // A fresh run opens it.
   DesignState other;
@@ -650,16 +658,18 @@ TEST_F(DesignFile, FailedSaveKeepsTheOldFileAndSaysSo) {
   const std::string old = readAll(path("petrel"));
   ds.rMaxArea = 600;
 
-  // The temporary file cannot be made: a folder stands in its place.
-  fs::create_directories(path("petrel.tmp"));
+  // The temporary file cannot be made: its name would be too long for the
+  // file system while the design's own name is not.
+  const std::string longName = path(std::string(250, 'p'));
+  ds.sFilePath = longName;
+  writeAll(longName, old);
   svc.messages.shown.clear();
   EXPECT_FALSE(SaveKayak(ds));
   ASSERT_EQ(svc.messages.shown.size(), 1u);
   const std::string msg = svc.messages.shown[0].text;
-  EXPECT_NE(msg.find(path("petrel")), std::string::npos) << msg;
+  EXPECT_NE(msg.find(longName), std::string::npos) << msg;
   EXPECT_EQ(msg.find("saved to disk"), std::string::npos) << msg;
-  EXPECT_EQ(readAll(path("petrel")), old);
-  fs::remove_all(path("petrel.tmp"));
+  EXPECT_EQ(readAll(longName), old);
 
   // The target is a folder: the rename fails and leaves no temporary file.
   ds.sFilePath = path("adir");
@@ -667,7 +677,8 @@ TEST_F(DesignFile, FailedSaveKeepsTheOldFileAndSaysSo) {
   svc.messages.shown.clear();
   EXPECT_FALSE(SaveKayak(ds));
   EXPECT_EQ(svc.messages.shown.size(), 1u);
-  EXPECT_FALSE(fs::exists(path("adir.tmp")));
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".sw-tmp-"), std::string::npos) << e.path();
 
   // A folder that does not exist.
   ds.sFilePath = path("nowhere/petrel");
