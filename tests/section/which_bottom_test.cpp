@@ -46,4 +46,35 @@ TEST(WhichBottomText, TextsStartWithTheirCode) {
   EXPECT_EQ(WhichBottomDisplayText(-1, true), "-1 Keel area matches underwater area");
 }
 
+// The case label shows these texts exactly, in both forms of code 12.
+TEST(WhichBottomText, EveryTextToTheCharacter) {
+  const struct {
+    int16_t code;
+    const char* text;
+  } rows[] = {
+      {-5, "-5 Water angle too small to reach depth"},
+      {-1, "-1 Keel area matches underwater area"},
+      {0, "0 No underwater area"},
+      {1, "1 Chord: small corner diagonal LESS"},
+      {2, "2 Chord: maximum corner diagonal LESS"},
+      {3, "3 Chord: lesser diagonal LESS"},
+      {4, "4 Chord: true diagonal, maximum curve LESS"},
+      {5, "5 Chord: true diagonal LESS"},
+      {6, "6 Straight true diagonal ="},
+      {7, "7 Chord: true diagonal MORE"},
+      {8, "8 Chord: true diagonal, maximum curve MORE"},
+      {9, "9 Chord: lesser diagonal MORE"},
+      {10, "10 Chord: maximum corner diagonal MORE"},
+      {11, "11 Chord: small corner diagonal MORE"},
+      {13, "13 Area too large"},
+  };
+  SectionContext ctx;
+  ctx.lblWhichBottom = "3";
+  for (const auto& r : rows) {
+    EXPECT_EQ(WhichBottomDisplayText(r.code, false), r.text);
+    EXPECT_EQ(WhichBottomDisplayText(r.code, true), r.text);
+    EXPECT_EQ(sWhichBottomText(ctx, r.code), std::string("3 ") + r.text);
+  }
+}
+
 }  // namespace
