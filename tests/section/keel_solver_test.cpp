@@ -172,8 +172,13 @@ TEST_F(KeelSolver, ModesAndLabels) {
     SCOPED_TRACE(mode);
     ctx.lblWhichBottom = "before";
     ctx.lblWetSurVal = "before";
+    ss.iNumDraw = 7;
+    ctx.lblNumDraw = "7";
     Solve(20, 60, 660, mode, colour::kGrey);
     EXPECT_EQ(ctx.lblWhichBottom, "before");
+    // Only the no-keel solver counts redraws.
+    EXPECT_EQ(ss.iNumDraw, 7);
+    EXPECT_EQ(ctx.lblNumDraw, "7");
     EXPECT_EQ(ctx.lblWetSurVal, "73.201");  // 2 * hypot(27, 20) + 6, to 3 decimals
     const auto keel = OfColour(colour::kMagenta);
     ASSERT_EQ(keel.size(), 1u);
@@ -198,6 +203,12 @@ TEST_F(KeelSolver, StraightLines) {
   ds.iIncStrPos = 0;
   Solve(20, 60, 660, sw::smCurrent);
   EXPECT_TRUE(OfColour(colour::kCyan).empty());
+  // Without a depth there is nothing to join, ticked or not.
+  ds.iIncStrPos = 1;
+  for (float d : {0.0f, -1.5f}) {
+    Solve(d, 60, 50, sw::smCurrent);
+    EXPECT_TRUE(OfColour(colour::kCyan).empty()) << d;
+  }
 }
 
 // Over a sweep of areas: the drawn section holds the area, the girth is the

@@ -328,6 +328,34 @@ TEST_F(UnderwaterOffset, VeryFlatArcsEnd) {
   }
 }
 
+// Code 3 with d < w searches its arc in at most 20 halvings. On a section a
+// micron deep the arc's radius is so large that single-precision angles
+// cannot bring the point within 0.1 of X: then the system beeps once for
+// that call, and the height of the last point is still the answer.
+TEST_F(UnderwaterOffset, MissedArcSearchBeepsOncePerCall) {
+  const float d = 0.0001f, W = 60, A = 0.0018f;
+  ASSERT_EQ(sw::iWhichBottom(W, d, A, 0), sw::wbLesserDiagLess);
+  int beeping = 0;
+  for (int i = 1; i < 30; ++i) {
+    SCOPED_TRACE(i);
+    const int before = svc.beep.count;
+    const float y = rrUnderWaterY_Value(ds, ss, d, W, A, 0, kHalfPi, kHalfPi, static_cast<float>(i));
+    const int beeps = svc.beep.count - before;
+    EXPECT_LE(beeps, 1);
+    beeping += beeps;
+    EXPECT_TRUE(y >= -d && y <= 0) << y;
+  }
+  EXPECT_GT(beeping, 0);
+  EXPECT_TRUE(svc.messages.texts().empty());
+
+  // The same shape at a sensible size: every search meets its tolerance.
+  svc.beep.count = 0;
+  for (int i = 1; i < 30; ++i) {
+    rrUnderWaterY_Value(ds, ss, 20, W, 18000 * A, 0, kHalfPi, kHalfPi, static_cast<float>(i));
+  }
+  EXPECT_EQ(svc.beep.count, 0);
+}
+
 // A whole-hull table of the Generic design, with and without limits and a
 // keel: every height lies between the keel and the waterline, nothing is
 // reported, nothing beeps.
