@@ -15,21 +15,6 @@ namespace {
 constexpr float kHalfPiF = static_cast<float>(1.570796326794895);
 constexpr float kFloorAngle = static_cast<float>(3.14159265358979 / 4);  // 0.7853982
 
-// The straight lines joining the constraining points of the section.
-void DrawStraightLines(SectionEnv& env, float d, float W, float cx, float wlY) {
-  const StationSection& ss = env.ss;
-  SectionSurface& s = env.surf;
-  const int32_t g = colour::kGreen;
-  const double S = ss.rSeamWidth, H = ss.rSeamHt, P = ss.rPeakHt;
-  s.Line(cx - W / 2.0, wlY, cx, wlY + static_cast<double>(d), g);
-  s.LineTo(cx + W / 2.0, wlY, g);
-  s.Line(cx - W / 2.0, wlY, cx - S / 2, wlY - H, g);
-  s.Line(cx + W / 2.0, wlY, cx + S / 2, wlY - H, g);
-  s.Line(cx - S / 2, wlY - H, cx + S / 2, wlY - H, g);
-  s.LineTo(cx, wlY - P, g);
-  s.LineTo(cx - S / 2, wlY - H, g);
-}
-
 }  // namespace
 
 void DrawBottomAngleProcedure(SectionEnv& env, float& d, float& W, float& A, float& k,
@@ -53,7 +38,7 @@ void DrawBottomAngleProcedure(SectionEnv& env, float& d, float& W, float& A, flo
 
   // 2. Straight constraining lines.
   if (mode == smCurrent && ss.rDepth > 0 && ds.iIncStrPos == 1) {
-    DrawStraightLines(env, d, W, cx, wlY);
+    DrawStraightLines(env, d, W, colour::kGreen);
   }
 
   // 3. Classification.

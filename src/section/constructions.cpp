@@ -810,4 +810,18 @@ void DrawOutline(SectionSurface& surf, const SectionOutline& o, float cx,
   }
 }
 
+void DrawStraightLines(SectionEnv& env, float d, float W, int32_t colour) {
+  const StationSection& ss = env.ss;
+  SectionSurface& s = env.surf;
+  const double cx = ss.rCenterX, wlY = ss.rWaterlineY;
+  const double S = ss.rSeamWidth, H = ss.rSeamHt, P = ss.rPeakHt;
+  s.Line(cx - W / 2.0, wlY, cx, wlY + static_cast<double>(d), colour);
+  s.LineTo(cx + W / 2.0, wlY, colour);
+  s.Line(cx - W / 2.0, wlY, cx - S / 2, wlY - H, colour);
+  s.Line(cx + W / 2.0, wlY, cx + S / 2, wlY - H, colour);
+  s.Line(cx - S / 2, wlY - H, cx + S / 2, wlY - H, colour);
+  s.LineTo(cx, wlY - P, colour);
+  s.LineTo(cx - S / 2, wlY - H, colour);
+}
+
 }  // namespace sw

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "model/design_state.h"
+#include "section/section_context.h"
 #include "section/section_surface.h"
 
 namespace sw {
@@ -160,5 +161,10 @@ void DrawOutline(SectionSurface& surf, const SectionOutline& o, float cx,
 // The arc mechanics: the arc with chord ends P1 (waterline side) and P2 (keel
 // side), chord c and half-angle h, hollow or full. Polygon flags stay false.
 OutlinePiece MakeArc(float x1, float y1, float x2, float y2, float c, float h, bool full);
+
+// The seven straight lines joining the constraining points of the section
+// (waterline points, keel point on the centre line, seam points, deck peak)
+// in `colour`; the screen solvers draw them with "Include Straight Lines".
+void DrawStraightLines(SectionEnv& env, float d, float W, int32_t colour);
 
 }  // namespace sw

@@ -8,20 +8,6 @@
 
 namespace sw {
 
-void DrawUnlimitedStraightLines(SectionEnv& env, float d, float W, int32_t colour) {
-  const StationSection& ss = env.ss;
-  SectionSurface& s = env.surf;
-  const double cx = ss.rCenterX, wlY = ss.rWaterlineY;
-  const double S = ss.rSeamWidth, H = ss.rSeamHt, P = ss.rPeakHt;
-  s.Line(cx - W / 2.0, wlY, cx, wlY + static_cast<double>(d), colour);
-  s.LineTo(cx + W / 2.0, wlY, colour);
-  s.Line(cx - W / 2.0, wlY, cx - S / 2, wlY - H, colour);
-  s.Line(cx + W / 2.0, wlY, cx + S / 2, wlY - H, colour);
-  s.Line(cx - S / 2, wlY - H, cx + S / 2, wlY - H, colour);
-  s.LineTo(cx, wlY - P, colour);
-  s.LineTo(cx - S / 2, wlY - H, colour);
-}
-
 void DrawBottomWithKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& colour,
                         int16_t mode) {
   DesignState& ds = env.ds;
@@ -41,7 +27,7 @@ void DrawBottomWithKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& 
   // 3./4. Straight lines and case text.
   if (mode == smCurrent) {
     if (d > 0) {
-      if (ds.iIncStrPos == 1) DrawUnlimitedStraightLines(env, d, W, colour::kCyan);
+      if (ds.iIncStrPos == 1) DrawStraightLines(env, d, W, colour::kCyan);
       ctx.lblWhichBottom = WhichBottomDisplayText(code, false);
     } else {
       ctx.lblWhichBottom = "0 No underwater area";

@@ -16,9 +16,4 @@ namespace sw {
 void DrawBottomWithKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& colour,
                         int16_t mode);
 
-// The seven straight lines joining the constraining points of the section
-// (waterline points, keel point on the centre line, seam points, deck peak)
-// in `colour`, for the solvers without limits.
-void DrawUnlimitedStraightLines(SectionEnv& env, float d, float W, int32_t colour);
-
 }  // namespace sw

@@ -32,7 +32,7 @@ void DrawBottomNoKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& co
   // 4. Straight lines and case text.
   if (mode == smCurrent) {
     if (d > 0) {
-      if (ds.iIncStrPos == 1) DrawUnlimitedStraightLines(env, d, W, colour::kCyan);
+      if (ds.iIncStrPos == 1) DrawStraightLines(env, d, W, colour::kCyan);
       ctx.lblWhichBottom = WhichBottomDisplayText(code, false);
     } else {
       ctx.lblWhichBottom = "0 No underwater area";
