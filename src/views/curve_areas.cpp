@@ -97,7 +97,8 @@ ImperialTexts ImperialLabelTexts(const DesignState& ds) {
   t.lengthInch[2] = vFeetInches(ds, ds.iLeave);
   t.lengthInch[3] = vFeetInches(ds, ds.rLocMaxArea);
   t.lengthInch[4] = vFeetInches(ds, ds.iWaterlineLength);
-  t.lengthInch[5] = vFeetInches(ds, ds.rCenterOfBuoyancy);
+  // Like its readout: without volume there is no centre of buoyancy.
+  t.lengthInch[5] = ds.rVolume != 0 ? vFeetInches(ds, ds.rCenterOfBuoyancy) : kNotAvailable;
   if (ds.bDecimalFeet)
     t.maxAreaSqrFt = numText(vbInt(ds.rMaxArea / kSquareFoot * 100.0 + 0.5) / 100.0) + " ft^2";
   return t;

@@ -40,7 +40,8 @@ std::string FormatThreeDecimals(float x);
 
 // The imperial companions: lengths of the length, entry, exit, station of
 // the largest area, waterline length and centre of buoyancy, and the
-// largest area in square feet (empty without "Decimal Feet").
+// largest area in square feet (empty without "Decimal Feet"). The centre of
+// buoyancy of a hull without volume reads "NA".
 struct ImperialTexts {
   std::string lengthInch[6];
   std::string maxAreaSqrFt;

@@ -93,6 +93,8 @@ TEST_F(CurveAreas, ZeroDivisorsReadNA) {
   EXPECT_EQ(t.cobPercent, "NA");
   EXPECT_EQ(t.secCoef, "NA");
   EXPECT_EQ(t.dispLen, "NA");
+  // Its feet label says the same, not a centre at the bow.
+  EXPECT_EQ(ImperialLabelTexts(ds).lengthInch[5], "NA");
 }
 
 TEST(CurveAreasFormat, ThreeDecimals) {

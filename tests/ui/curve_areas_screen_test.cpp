@@ -15,6 +15,7 @@
 
 #include "home/frmHome.h"
 #include "home/screen_registry.h"
+#include "model/formatting.h"
 #include "model/numeric.h"
 #include "platform/navigator.h"
 #include "platform/twips.h"
@@ -108,6 +109,19 @@ class CurveAreasScreen : public ::testing::Test {
       for (int x = 0; x < img.width(); ++x)
         if (QColor(img.pixel(x, y)) == c) ++n;
     return n;
+  }
+  // Whether the colour lies within a pixel of the point (lines are one
+  // pixel wide and land on the pixel that holds them).
+  static bool nearColour(frmCurveAreas& s, double x, double y, const QColor& c) {
+    const QPointF d = s.picArdwen->toDevice(x, y);
+    const QImage& img = s.picArdwen->image();
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int px = static_cast<int>(std::floor(d.x())) + dx;
+        const int py = static_cast<int>(std::floor(d.y())) + dy;
+        if (img.valid(px, py) && QColor(img.pixel(px, py)) == c) return true;
+      }
+    return false;
   }
   static QRect twipsOf(const QWidget* w) {
     const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
@@ -569,6 +583,198 @@ TEST_F(CurveAreasScreen, HomeScreenOpensIt) {
   home->cmdCurveAreas->click();
   QApplication::processEvents();
   EXPECT_NE(dynamic_cast<frmCurveAreas*>(nav->current()), nullptr);
+}
+
+// ---------------------------------------------------------------- commits before clicks
+
+TEST_F(CurveAreasScreen, ClickOnThePictureCommitsTheBoxFirst) {
+  frmCurveAreas& s = open();
+  typeInto(s.Entry, "100");
+  QTest::mouseClick(s.picArdwen, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(ds.iEnter, 100);
+  EXPECT_EQ(text(s.LengthWaterLine), "395");
+  // Then cleared: the curve from the old entry is gone, the new one starts
+  // at 100.
+  EXPECT_FALSE(nearColour(s, 20, 510, kBlackColour));
+  EXPECT_TRUE(nearColour(s, 100, 510, kBlackColour));
+}
+
+TEST_F(CurveAreasScreen, GridLabelCommitsTheGridBoxFirst) {
+  ds.rMaxArea = 105;
+  frmCurveAreas& s = open();
+  const QColor grid(255, 255, 192);
+  typeInto(s.txtGrid, "30");
+  QTest::mouseClick(s.lblGrid, Qt::LeftButton);
+  EXPECT_EQ(ds.iAreasGrid, 30);  // stored by the box, not by the label
+  EXPECT_EQ(s.iGrid, 30);
+  EXPECT_EQ(text(s.txtGrid), "30");
+  EXPECT_TRUE(s.txtLocLine->hasFocus());
+  EXPECT_TRUE(nearColour(s, 60, 50, grid));
+  EXPECT_FALSE(nearColour(s, 50, 50, grid));
+}
+
+TEST_F(CurveAreasScreen, GridRowsLieAtWholeAreasFromTheBaseline) {
+  // With a largest area of 105 the rows are at the areas 0, 10, 20, ...,
+  // that is 105, 95, 85, ... down from the top, plus one at area 1.
+  ds.rMaxArea = 105;
+  frmCurveAreas& s = open();
+  const QColor grid(255, 255, 192);
+  typeAndLeave(s.txtGrid, "10");
+  for (double y : {95.0, 85.0, 5.0, 104.0}) EXPECT_TRUE(nearColour(s, 105, y, grid)) << y;
+  for (double y : {90.0, 80.0, 10.0, 100.0}) EXPECT_FALSE(nearColour(s, 105, y, grid)) << y;
+  // Columns at the stations 0, 10, 20, ... up to the length.
+  for (double x : {10.0, 250.0, 500.0}) EXPECT_TRUE(nearColour(s, x, 52, grid)) << x;
+  EXPECT_FALSE(nearColour(s, 255, 52, grid));
+}
+
+// ---------------------------------------------------------------- shading follows the boxes
+
+TEST_F(CurveAreasScreen, ShadingIsRedrawnByTheBoxesThatMoveIt) {
+  struct Case {
+    const char* what;
+    EntryBox* frmCurveAreas::*box;
+    const char* typed;
+    double x;     // station
+    double area;  // height as an area, read in the scale after the commit
+  } cases[] = {
+      {"entry", &frmCurveAreas::Entry, "100", 60.5, 5},
+      {"exit", &frmCurveAreas::Leave, "400", 450.5, 5},
+      {"length", &frmCurveAreas::txtLength, "700", 650.5, 5},
+      // 14 cm of depth and 53 cm of width hold about 742 cm² at 320.
+      {"largest area", &frmCurveAreas::txtMaxArea, "900", 319.5, 850},
+      {"displacement", &frmCurveAreas::txtDisplacement, "600", 319.5, 850},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    frmCurveAreas& s = open();
+    s.cbMaxBoundary->click();
+    const QImage before = s.picArdwen->image().copy();
+    typeAndLeave(s.*(c.box), c.typed);
+    const QPointF at = s.picArdwen->toDevice(c.x, ds.rMaxArea - c.area);
+    const QPoint px(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    ASSERT_TRUE(before.valid(px)) << c.what;
+    EXPECT_NE(QColor(before.pixel(px)), kRed) << c.what;
+    EXPECT_EQ(QColor(s.picArdwen->image().pixel(px)), kRed) << c.what;
+    nav.reset();
+  }
+}
+
+// ---------------------------------------------------------------- old curve
+
+TEST_F(CurveAreasScreen, OldCurveShowsTheOldExponentsOnTheCurrentStations) {
+  frmCurveAreas& s = open();
+  typeAndLeave(s.txtAb, "100");
+  typeAndLeave(s.txtAms, "40");
+  typeAndLeave(s.txtAs, "100");
+  typeAndLeave(s.Entry, "60");
+  QTest::mouseClick(s.picArdwen, Qt::LeftButton, {}, QPoint(10, 10));
+  s.OldCurve->click();
+  const QColor green(0, 255, 0);
+  const float A = ds.rMaxArea, M = ds.rLocMaxArea;
+  for (int t : {20, 30, 50}) {
+    const sw::AreaPoint oldPt = sw::BowQuarterPoint(60, M, A, t, ds.rAmbOld, ds.rAbOld);
+    const sw::AreaPoint newPt = sw::BowQuarterPoint(60, M, A, t, ds.rAmb, ds.rAb);
+    ASSERT_GT(std::fabs(oldPt.y - newPt.y), 40.0f) << t;
+    EXPECT_TRUE(nearColour(s, oldPt.x, oldPt.y, green)) << t;
+    EXPECT_TRUE(nearColour(s, newPt.x, newPt.y, kBlackColour)) << t;
+    const sw::AreaPoint oldStern = sw::SternQuarterPoint(ds.iLeave, M, A, t, ds.rAmsOld, ds.rAsOld);
+    const sw::AreaPoint newStern = sw::SternQuarterPoint(ds.iLeave, M, A, t, ds.rAms, ds.rAs);
+    ASSERT_GT(std::fabs(oldStern.y - newStern.y), 40.0f) << t;
+    EXPECT_TRUE(nearColour(s, oldStern.x, oldStern.y, green)) << t;
+    EXPECT_TRUE(nearColour(s, newStern.x, newStern.y, kBlackColour)) << t;
+  }
+  // The old curve starts at the present entry on the baseline.
+  EXPECT_TRUE(nearColour(s, 61, 509, green));
+  EXPECT_FALSE(nearColour(s, 30, 509, green));
+}
+
+// ---------------------------------------------------------------- imperial labels
+
+TEST_F(CurveAreasScreen, ImperialLabelsFollowTheBoxes) {
+  struct Case {
+    const char* what;
+    EntryBox* frmCurveAreas::*box;
+    const char* typed;
+    int label;
+    const char* shown;
+  } cases[] = {
+      {"entry", &frmCurveAreas::Entry, "100", 1, "39.4\""},
+      {"entry: waterline", &frmCurveAreas::Entry, "100", 4, "13'"},  // 395 cm
+      {"exit", &frmCurveAreas::Leave, "400", 2, "13' 1\""},
+      {"exit: waterline", &frmCurveAreas::Leave, "400", 4, "12' 6\""},  // 380 cm
+      {"length", &frmCurveAreas::txtLength, "600", 0, "19' 8\""},
+      {"largest-area station", &frmCurveAreas::txtLocMaxArea, "250", 3, "8' 2\""},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    frmCurveAreas& s = open();
+    typeAndLeave(s.*(c.box), c.typed);
+    EXPECT_EQ(s.lblLengthInch[c.label]->text().toStdString(), c.shown) << c.what;
+    nav.reset();
+  }
+}
+
+TEST_F(CurveAreasScreen, SquareFeetAndBuoyancyLabelsFollowTheirEdits) {
+  ds.bDecimalFeet = true;
+  frmCurveAreas& s = open();
+  EXPECT_EQ(s.lblMaxAreaSqrFt->text().toStdString(), "0.55 ft^2");
+  typeAndLeave(s.txtMaxArea, "1858");
+  EXPECT_EQ(s.lblMaxAreaSqrFt->text().toStdString(), "2 ft^2");
+  typeAndLeave(s.txtDisplacement, "150");
+  EXPECT_EQ(s.lblMaxAreaSqrFt->text().toStdString(),
+            sw::numText(std::floor(ds.rMaxArea / 929.0304 * 100 + 0.5) / 100) + " ft^2");
+  // The centre of buoyancy moves with an exponent; its label follows, from
+  // the box and from the spinner.
+  const std::string cob = s.lblLengthInch[5]->text().toStdString();
+  typeAndLeave(s.txtAb, "300");
+  EXPECT_NE(s.lblLengthInch[5]->text().toStdString(), cob);
+  EXPECT_EQ(s.lblLengthInch[5]->text().toStdString(), sw::vFeetInches(ds, ds.rCenterOfBuoyancy));
+  const std::string afterBox = s.lblLengthInch[5]->text().toStdString();
+  for (int i = 0; i < 40; ++i) s.UpDown4->stepDown();
+  EXPECT_NE(s.lblLengthInch[5]->text().toStdString(), afterBox);
+  EXPECT_EQ(s.lblLengthInch[5]->text().toStdString(), sw::vFeetInches(ds, ds.rCenterOfBuoyancy));
+}
+
+// ---------------------------------------------------------------- overlays with "Bow Right"
+
+TEST_F(CurveAreasScreen, OverlaysAreMirroredWithBowRight) {
+  ds.bBowRight = true;
+  frmCurveAreas& s = open();
+  const double L = ds.iLength;
+  QTest::mouseClick(s.lblLocMaxArea, Qt::LeftButton);
+  EXPECT_TRUE(nearColour(s, L - 320, 255, QColor(0, 0, 255)));
+  QTest::mouseClick(s.lblCenterOfBuoy, Qt::LeftButton);
+  EXPECT_TRUE(nearColour(s, L - ds.rCenterOfBuoyancy, 255, kRed));
+  typeAndLeave(s.txtLocLine, "100");
+  EXPECT_TRUE(nearColour(s, L - 100, 255, kDarkGreen));
+  EXPECT_FALSE(nearColour(s, 100, 255, kDarkGreen));
+  s.CmdStraight->click();
+  EXPECT_TRUE(nearColour(s, L - 257.5, 100, QColor(255, 255, 0)));
+  // The straight line from the entry to the peak, halfway up.
+  EXPECT_TRUE(nearColour(s, L - 170, 255, QColor(255, 255, 255)));
+  EXPECT_FALSE(nearColour(s, 170, 255, QColor(255, 255, 255)));
+}
+
+// ---------------------------------------------------------------- number forms of the area boxes
+
+TEST_F(CurveAreasScreen, AreaBoxesOpenRoundedHalfToEvenAndCommitInFull) {
+  ds.rMaxArea = 510.5f;
+  ds.rLocMaxArea = 321.5f;
+  frmCurveAreas& s = open();
+  EXPECT_EQ(text(s.txtMaxArea), "510");
+  EXPECT_EQ(text(s.txtLocMaxArea), "322");
+  EXPECT_EQ(s.picArdwen->scaleHeight(), 511.5);
+  // The exit box shows the station of the largest area as it is held.
+  typeAndLeave(s.Leave, "490");
+  EXPECT_EQ(text(s.txtLocMaxArea), "321.5");
+  EXPECT_EQ(ds.rLocMaxArea, 321.5f);
+  // An emptied box shows the held value again and keeps it.
+  typeAndLeave(s.txtLocMaxArea, "");
+  EXPECT_EQ(text(s.txtLocMaxArea), "321.5");
+  EXPECT_EQ(ds.rLocMaxArea, 321.5f);
+  typeAndLeave(s.txtMaxArea, "");
+  EXPECT_EQ(text(s.txtMaxArea), "510.5");
+  EXPECT_EQ(ds.rMaxArea, 510.5f);
 }
 
 // ---------------------------------------------------------------- the look

@@ -70,6 +70,8 @@ float frmCurveAreas::rSinExp(double degrees, float exponent) { return sng(sw::rS
 
 frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   setTwipSize(11055, 7320);
+  // Replaced by the design's name at activation.
+  setCaption("Curve of Areas");
 
   auto label = [this](int left, int top, int width, int height, const char* caption) {
     QLabel* l = place<QLabel>(left, top, width, height, QString(caption));
@@ -110,13 +112,16 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   // ---- the station row under the picture (the tab order starts here)
   Label2 = label(105, 4440, 525, 225, "Enter");
   Entry = place<EntryBox>(630, 4410, 630, 285);
-  Entry->setToolTip("Where the boat enters the water");
+  Label2->setToolTip("Where the boat enters the water");
+  Entry->setToolTip(Label2->toolTip());
   Label3 = label(1365, 4440, 420, 225, "Exit");
   Leave = place<EntryBox>(1785, 4410, 630, 285);
-  Leave->setToolTip("Where the boat exits the water");
+  Label3->setToolTip("Where the boat exits the water");
+  Leave->setToolTip(Label3->toolTip());
   lblLength = label(2520, 4440, 630, 225, "Length");
   txtLength = place<EntryBox>(3150, 4410, 630, 285);
-  txtLength->setToolTip("Length of the boat in centimeters");
+  lblLength->setToolTip("Length of the boat in centimeters");
+  txtLength->setToolTip(lblLength->toolTip());
   lblLocMaxArea = clickLabel(3885, 4440, 1680, 225, "Location of Max Area");
   setTextColour(lblLocMaxArea, kBlueText);
   lblLocMaxArea->onClick = [this] { lblLocMaxArea_Click(); };
@@ -127,6 +132,7 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   txtMaxArea = place<EntryBox>(10290, 4410, 630, 285);
   txtMaxArea->setToolTip(
       "The cross-sectional area in square centimeters of the largest underwater section of the kayak");
+  lblMaxArea->setToolTip(txtMaxArea->toolTip());
   setBoxColours(txtMaxArea, kWhite, kBlueText);
   for (EntryBox* b : {Entry, Leave, txtLength, txtLocMaxArea, txtMaxArea}) digitsOnly(b, 4);
 
@@ -232,10 +238,12 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   Label1 = label(105, 6300, 1155, 420, "Waterline Length");
   Label1->setToolTip("The length of the boat that is in the water (Exit - Entry)");
   LengthWaterLine = readOnly(this, 1260, 6300, 630, 285);
+  LengthWaterLine->setToolTip(Label1->toolTip());
   lblLengthInch[4] = imperial(1260, 6615);
   lblSectionCoef = label(105, 6825, 1155, 420, "Section Coefficient (Cx)");
   lblSectionCoef->setToolTip("Divide Maximum Section Area by (Depth*WaterlineWidth)");
   txtSecCoef = readOnly(this, 1260, 6870, 630, 285);
+  txtSecCoef->setToolTip(lblSectionCoef->toolTip());
 
   FraPriCoefficient = place<Frame>(2100, 6195, 2730, 1050, QString("Prismatic Coefficient (Cp)"));
   LblPrisCoef = place<QLabel>(FraPriCoefficient, 2205, 6450, 840, 195, QString("Total"));
@@ -256,6 +264,7 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   lblDispLen = label(7350, 6330, 1620, 420, "Displacement/Length");
   lblDispLen->setToolTip("Displacement Length Ratio");
   txtDispLen = readOnly(this, 7350, 6870, 630, 285);
+  txtDispLen->setToolTip(lblDispLen->toolTip());
 
   // ---- navigation
   cmdCurveAreasCurveAreas = place<CommandButton>(9030, 6300, 1155, 225, QString("Curve Areas"));
@@ -599,11 +608,14 @@ void frmCurveAreas::commitExponent(EntryBox* box, float& exponent) {
   exponent = CommitExponentText(text, exponent);
   box->setString(text);
   ShowHydrostatics();
+  // The centre of buoyancy moves with the exponents: its feet label too.
+  ShowImperialLabels();
 }
 
 void frmCurveAreas::spinExponent(EntryBox* box, float& exponent) {
   exponent = ExponentFromBox(box->string());
   ShowHydrostatics();
+  ShowImperialLabels();
 }
 
 void frmCurveAreas::txtAb_LostFocus() { commitExponent(txtAb, ds().rAb); }
