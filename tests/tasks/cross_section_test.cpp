@@ -340,7 +340,7 @@ TEST_F(CrossSectionTest, DegenerateDesignsDoNotHangOrGoNaN) {
       load(p);
       draw();
       EXPECT_TRUE(std::isfinite(ss.rWaterAng)) << c.enter << " " << c.leave << " " << p;
-      EXPECT_EQ(ctx.lblWaterAng.find("nan"), std::string::npos) << ctx.lblWaterAng;
+      EXPECT_EQ(ctx.lblWaterAng.find_first_not_of("0123456789.-E+"), std::string::npos) << ctx.lblWaterAng;
     }
   }
 }

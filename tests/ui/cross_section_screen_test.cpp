@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <cmath>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "home/frmHome.h"
 #include "home/screen_registry.h"
@@ -429,6 +434,13 @@ TEST_F(CrossSecScreenTest, ArchedDeckShowsItsBar) {
   frmCrossSec& s = open();
   EXPECT_FALSE(s.hsbHowPeak->isHidden());
   EXPECT_EQ(s.hsbHowPeak->value(), 12);
+  // 0, the fullest arch, at the bar's left end; flat at its right.
+  EXPECT_EQ(text(s.lblArch), "Arched");
+  EXPECT_EQ(text(s.lblFlat), "Flat");
+  EXPECT_FALSE(s.lblArch->isHidden());
+  EXPECT_FALSE(s.lblFlat->isHidden());
+  EXPECT_LE(pixelsOf(s.lblArch).left(), pixelsOf(s.hsbHowPeak).left());
+  EXPECT_GE(pixelsOf(s.lblFlat).right(), pixelsOf(s.hsbHowPeak).right());
   EXPECT_EQ(s.lblHowPeaked->text(), "12");
   EXPECT_FLOAT_EQ(s.ss.rHowPeak, 1.2f);
   EXPECT_TRUE(s.hsbDeckPeakCP->isHidden());
@@ -451,6 +463,110 @@ TEST_F(CrossSecScreenTest, RampHalfWayStation) {
     EXPECT_FLOAT_EQ(s.ss.rWaterAng, (ds.rEndWaterAngle + ds.rATSBowAngle) / 2);
   }
   EXPECT_EQ(text(s.lblWaterAng), sw::vRoundText(static_cast<float>(expected * 180 / sw::kPi), 4));
+}
+
+// What the user does with the mouse: a typed position is committed when the
+// focus moves to the picture or to the scroll bar, before either acts.
+TEST_F(CrossSecScreenTest, TypedPositionCommitsWhenTheFocusMoves) {
+  frmCrossSec& s = open();
+  s.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+  auto typeOnly = [&](const char* typed) {
+    s.txtPosition->setFocus();
+    s.txtPosition->selectAll();
+    QTest::keyClick(s.txtPosition, Qt::Key_Delete);
+    QTest::keyClicks(s.txtPosition, typed);
+  };
+
+  typeOnly("150");
+  QTest::mouseClick(s.picXS, Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(s.rCurPosition, 150.0f);
+  EXPECT_EQ(s.vsbPosition->value(), 150);
+  EXPECT_EQ(ds.iXSPosition, 150);
+  EXPECT_EQ(text(s.lblAreaVal), sw::numText(sw::vRound(sw::rAreaAtPoint(ds, 150), 3)));
+  EXPECT_TRUE(hasYellow(s));
+  EXPECT_EQ(coloursOf(s).count(0x808000), 1u);  // the click redrew the water
+
+  // One step down the bar from the typed station, not from the old one.
+  typeOnly("200");
+  const QPoint downArrow(s.vsbPosition->width() / 2, s.vsbPosition->height() - 3);
+  QTest::mouseClick(s.vsbPosition, Qt::LeftButton, {}, downArrow);
+  EXPECT_EQ(s.vsbPosition->value(), 201);
+  EXPECT_EQ(s.rCurPosition, 201.0f);
+  EXPECT_EQ(s.txtPosition->string(), "201");
+  EXPECT_EQ(ds.iXSPosition, 201);
+}
+
+// The bar's own steps: 1 cm, and a page of 5 cm (10 on hulls over 1000 cm).
+TEST_F(CrossSecScreenTest, ScrollBarStepsMoveTheCurrentStation) {
+  struct Case {
+    int16_t length, leave;
+    int page;
+  } cases[] = {{500, 495, 5}, {1200, 1100, 10}};
+  for (const Case& c : cases) {
+    ds.iLength = c.length;
+    ds.iLeave = c.leave;
+    frmCrossSec& s = open();
+    s.vsbPosition->setValue(100);
+    s.vsbPosition->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(s.rCurPosition, 100.0f + c.page) << c.length;
+    EXPECT_EQ(s.txtPosition->string(), std::to_string(100 + c.page));
+    EXPECT_EQ(ds.iXSPosition, 100 + c.page);
+    EXPECT_EQ(text(s.lblDepthVal), sw::numText(sw::vRound(sw::rDepthAtPoint(ds, 100.0f + c.page), 3)));
+    s.vsbPosition->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(s.rCurPosition, 99.0f + c.page);
+    EXPECT_EQ(ds.iXSPosition, 99 + c.page);
+    // At the top: station 0 with its readouts and no section.
+    s.vsbPosition->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(s.rCurPosition, 0.0f);
+    EXPECT_FALSE(hasYellow(s));
+  }
+}
+
+// Every caption reads whole at its place: none is wider than the room its
+// control leaves it inside the window.
+TEST_F(CrossSecScreenTest, CaptionsFitTheirPlaces) {
+  ds.iDeckShape = sw::deckArched;
+  frmCrossSec& s = open();
+  auto room = [&](QWidget* w) {
+    int r = w->width();
+    if (auto* c = qobject_cast<QCheckBox*>(w)) {
+      QStyleOptionButton opt;
+      opt.initFrom(c);
+      opt.text = c->text();
+      r = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c).width();
+    }
+    const int left = w->mapTo(&s, QPoint(0, 0)).x() + (w->width() - r);
+    return std::min(r, s.width() - left);
+  };
+  std::vector<QWidget*> captions = {s.lblStart, s.lblEnd, s.lblSkip, s.lblWetSurStaSto, s.lblPosition,
+                                    s.lblBow, s.lblStern, s.lblArea, s.lblDepth, s.lblSeamHt,
+                                    s.lblSeamWidth, s.lblWatWid, s.lblDeckHt, s.lblWetSur, s.lblMinWet,
+                                    s.lblSectionCoef, s.lblDeckShape, s.lblSideShape, s.lblArch, s.lblFlat,
+                                    s.lblWaterline, s.chkDeck, s.chkSide, s.chkIncStrPos};
+  for (QWidget* w : captions) {
+    QString t;
+    if (auto* l = qobject_cast<QLabel*>(w)) t = l->text();
+    if (auto* c = qobject_cast<QCheckBox*>(w)) t = c->text();
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(t), room(w)) << t.toStdString();
+  }
+  // The combos show their longest item whole.
+  QStyleOptionComboBox opt;
+  opt.initFrom(s.cmboDeck);
+  const QRect field = s.cmboDeck->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                          QStyle::SC_ComboBoxEditField, s.cmboDeck);
+  EXPECT_LE(QFontMetrics(s.cmboDeck->font()).horizontalAdvance("SemiEllipse"), field.width());
+}
+
+// Shown for the print pass, the screen goes away at once and clears the flag.
+TEST_F(CrossSecScreenTest, ShownForThePrintPassItHidesAtOnce) {
+  ds.bGoingToPrint = true;
+  frmCrossSec& s = open();
+  EXPECT_FALSE(ds.bGoingToPrint);
+  EXPECT_FALSE(s.isVisible());
+  EXPECT_GT(ds.iATSBowPos, ds.iEnter);
+  EXPECT_EQ(s.caption(), "Generic: Cross-Section");
 }
 
 // Records every cross-section screen that is ever shown.
@@ -523,10 +639,13 @@ TEST_F(CrossSecScreenTest, DegenerateDesigns) {
     frmCrossSec& s = open();
     for (int p : {1, 100, 200, 320, 499}) {
       s.vsbPosition->setValue(p);
-      for (const QLabel* l : {s.lblAreaVal, s.lblDepthVal, s.lblSecCoefVal, s.lblMinWetVal, s.lblWaterAng}) {
+      for (const QLabel* l : {s.lblAreaVal, s.lblDepthVal, s.lblSeamHtVal, s.lblSeamWidthVal, s.lblWatWidVal,
+                              s.lblDeckHtVal, s.lblWetSurVal, s.lblMinWetVal, s.lblSecCoefVal, s.lblWaterAng}) {
+        // Any letter in a number readout is a NaN or an infinity.
         const std::string t = text(l);
-        EXPECT_EQ(t.find("nan"), std::string::npos) << c.enter << " " << p << " " << t;
-        EXPECT_EQ(t.find("inf"), std::string::npos) << c.enter << " " << p << " " << t;
+        if (t != "NA") {
+          EXPECT_EQ(t.find_first_not_of("0123456789.-E+"), std::string::npos) << c.enter << " " << p << " " << t;
+        }
       }
     }
     if (c.depth == 0) {

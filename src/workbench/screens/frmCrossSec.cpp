@@ -1,6 +1,8 @@
 #include "workbench/screens/frmCrossSec.h"
 
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <cmath>
 
 #include "model/formatting.h"
@@ -60,6 +62,31 @@ std::string readout(float value) {
 }
 
 void setText(QLabel* l, const std::string& s) { l->setText(QString::fromStdString(s)); }
+
+// The width that a label's or check box's caption has to itself, cut at the
+// right edge of the window (a control may reach past it).
+int captionRoom(QWidget* w) {
+  int room = w->width();
+  if (auto* c = qobject_cast<QCheckBox*>(w)) {
+    QStyleOptionButton opt;
+    opt.initFrom(c);
+    opt.text = c->text();
+    room = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c).width();
+  }
+  const int left = w->mapTo(w->window(), QPoint(0, 0)).x() + (w->width() - room);
+  return std::min(room, w->window()->width() - left) - 1;
+}
+
+// A caption that does not fit its place gets a smaller font, so that it
+// reads whole at the place it was laid out for.
+void fitCaption(QWidget* w, const QString& caption) {
+  QFont f = w->font();
+  const int room = captionRoom(w);
+  for (int i = 0; i < 12 && QFontMetrics(f).horizontalAdvance(caption) > room; ++i) {
+    f.setPointSizeF(f.pointSizeF() - 0.25);
+  }
+  w->setFont(f);
+}
 
 }  // namespace
 
@@ -150,9 +177,14 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   vsbPosition = place<ScrollBar>(7560, 3360, 225, 1695, Qt::Vertical);
   vsbPosition->setRangeQuietly(0, 0);
   vsbPosition->onChange = [this] { vsbPosition_Change(); };
+  // The bar takes the focus when clicked, so a typed position is committed
+  // before the bar moves on from it.
+  vsbPosition->setFocusPolicy(Qt::StrongFocus);
   lblBow = place<QLabel>(7560, 3165, 450, 195, QString("Bow"));
   lblStern = place<QLabel>(7560, 5055, 450, 195, QString("Stern"));
   for (QLabel* l : {lblBow, lblStern}) setTextColour(l, kLightGreen);
+  // The pale captions in a heavier face, to read against the window.
+  for (QLabel* l : {lblBow, lblStern, static_cast<QLabel*>(lblPosition)}) setBold(l);
 
   // ---- readouts, nine rows 210 twips apart
   struct Row {
@@ -182,14 +214,15 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
 
   // ---- section families and control points
   lblDeckShape = place<QLabel>(7560, 5250, 480, 225, QString("Deck"));
-  cmboDeck = place<QComboBox>(8085, 5250, 1155, 315);
+  cmboDeck = place<QComboBox>(8085, 5250, 1245, 315);
   cmboDeck->setToolTip("Choose different families of deck shape");
   lblSideShape = place<QLabel>(9345, 5250, 390, 225, QString("Side"));
-  cmboSide = place<QComboBox>(9765, 5250, 1110, 315);
+  cmboSide = place<QComboBox>(9765, 5250, 1185, 315);
   cmboSide->setToolTip("Choose a family of side curves");
-  lblFlat = place<QLabel>(7560, 5670, 600, 225, QString("Flat"));
-  lblArch = place<QLabel>(9870, 5670, 900, 225, QString("Arched"));
-  lblArch->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  // "Arched" at the bar's left end (0, the fullest arch), "Flat" at its right.
+  lblArch = place<QLabel>(7560, 5670, 900, 225, QString("Arched"));
+  lblFlat = place<QLabel>(9870, 5670, 900, 225, QString("Flat"));
+  lblFlat->setAlignment(Qt::AlignRight | Qt::AlignTop);
   hsbHowPeak = place<ScrollBar>(7560, 5985, 2625, 225, Qt::Horizontal);
   hsbHowPeak->setRangeQuietly(0, 30);
   lblHowPeaked = place<QLabel>(10290, 5985, 480, 255, QString());
@@ -239,6 +272,20 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
     rules[i]->setFrameShape(QFrame::HLine);
     rules[i]->setFrameShadow(QFrame::Sunken);
   }
+  // "Stern" sits where the middle rule passes: an opaque label over the rule
+  // keeps it readable.
+  lblStern->setAutoFillBackground(true);
+  lblStern->raise();
+
+  // Captions wider than their places (the screen font is not the one the
+  // places were measured in).
+  for (QLabel* l : {static_cast<QLabel*>(lblStart), lblEnd, lblSkip, lblWetSurStaSto,
+                    static_cast<QLabel*>(lblPosition), lblBow, lblStern, lblDeckShape, lblSideShape,
+                    lblArch, lblFlat, lblWaterline}) {
+    fitCaption(l, l->text());
+  }
+  for (Row& r : rows) fitCaption(*r.caption, (*r.caption)->text());
+  for (CheckBox* c : {chkDeck, chkSide, chkIncStrPos}) fitCaption(c, c->text());
 
   // A target that is not built yet keeps its button disabled.
   cmdHome->setEnabled(nav.has(ScreenId::Home));
