@@ -184,7 +184,7 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   lblStern = place<QLabel>(7560, 5055, 450, 195, QString("Stern"));
   for (QLabel* l : {lblBow, lblStern}) setTextColour(l, kLightGreen);
   // The pale captions in a heavier face, to read against the window.
-  for (QLabel* l : {lblBow, lblStern, static_cast<QLabel*>(lblPosition)}) setBold(l);
+  for (QLabel* l : {lblBow, lblStern}) setBold(l);
 
   // ---- readouts, nine rows 210 twips apart
   struct Row {
