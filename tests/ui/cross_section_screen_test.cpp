@@ -217,6 +217,7 @@ TEST_F(CrossSecScreenTest, NavigationAndDisabledControls) {
                                                     s.txtWaterline, s.cmdWetSur, s.cmdDrag}) {
     EXPECT_FALSE(w->isEnabled());
   }
+  s.vsbPosition->setValue(150);
   QTest::mouseClick(s.cmdHome, Qt::LeftButton);
   EXPECT_EQ(nav->currentId(), ScreenId::Home);
   EXPECT_NE(dynamic_cast<sw::ui::frmHome*>(nav->current()), nullptr);
@@ -225,6 +226,12 @@ TEST_F(CrossSecScreenTest, NavigationAndDisabledControls) {
   ASSERT_TRUE(home->cmdCrossSec->isEnabled());
   QTest::mouseClick(home->cmdCrossSec, Qt::LeftButton);
   EXPECT_EQ(nav->currentId(), ScreenId::CrossSec);
+  // The next visit opens at the station left.
+  auto* again = dynamic_cast<frmCrossSec*>(nav->current());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->rCurPosition, 150.0f);
+  EXPECT_EQ(again->vsbPosition->value(), 150);
+  EXPECT_TRUE(again->isVisible());
 }
 
 TEST_F(CrossSecScreenTest, TypedPositionBeyondTheLength) {
