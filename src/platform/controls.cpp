@@ -228,6 +228,9 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent) {
   setTracking(false);
+  // A bar takes the focus when clicked, so the box being edited commits
+  // before the bar moves.
+  setFocusPolicy(Qt::StrongFocus);
   connect(this, &QAbstractSlider::valueChanged, this, [this] {
     if (onChange) onChange();
   });

@@ -27,6 +27,7 @@
 using sw::ui::CheckBox;
 using sw::ui::CommandButton;
 using sw::ui::EntryBox;
+using sw::ui::ScrollBar;
 using sw::ui::Navigator;
 using sw::ui::Screen;
 using sw::ui::ScreenId;
@@ -56,6 +57,9 @@ class BoxScreen : public Screen {
     first = place<EntryBox>(150, 150, 1200, 330);
     second = place<EntryBox>(150, 600, 1200, 330);
     button = place<CommandButton>(150, 1200, 1200, 435, QString("Go"));
+    bar = place<ScrollBar>(1500, 150, 255, 1500, Qt::Vertical);
+    bar->setRangeQuietly(0, 100);
+    bar->onChange = [this] { log.push_back("bar " + std::to_string(bar->value())); };
     first->onLostFocus = [this] { log.push_back("first lost focus: " + first->string()); };
     second->onLostFocus = [this] { log.push_back("second lost focus"); };
     button->onClick = [this] { log.push_back("click"); };
@@ -63,6 +67,7 @@ class BoxScreen : public Screen {
   EntryBox* first;
   EntryBox* second;
   CommandButton* button;
+  ScrollBar* bar;
   std::vector<std::string> log;
 };
 
@@ -217,6 +222,14 @@ TEST_F(LostFocusTest, ClickOnAButtonCommitsBeforeTheButtonActs) {
   QTest::keyClicks(screen->first, "7");
   QTest::mouseClick(screen->button, Qt::LeftButton);
   EXPECT_EQ(screen->log, (std::vector<std::string>{"first lost focus: 7", "click"}));
+}
+
+TEST_F(LostFocusTest, ClickOnAScrollBarCommitsBeforeTheBarMoves) {
+  QTest::keyClicks(screen->first, "9");
+  // The lower arrow of a vertical bar.
+  QTest::mouseClick(screen->bar, Qt::LeftButton, {}, QPoint(screen->bar->width() / 2,
+                                                             screen->bar->height() - 3));
+  EXPECT_EQ(screen->log, (std::vector<std::string>{"first lost focus: 9", "bar 1"}));
 }
 
 TEST_F(LostFocusTest, ButtonThatTakesNoFocusOrEnterStillCommitsFirst) {

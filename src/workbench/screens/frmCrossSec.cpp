@@ -177,9 +177,6 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   vsbPosition = place<ScrollBar>(7560, 3360, 225, 1695, Qt::Vertical);
   vsbPosition->setRangeQuietly(0, 0);
   vsbPosition->onChange = [this] { vsbPosition_Change(); };
-  // The bar takes the focus when clicked, so a typed position is committed
-  // before the bar moves on from it.
-  vsbPosition->setFocusPolicy(Qt::StrongFocus);
   lblBow = place<QLabel>(7560, 3165, 450, 195, QString("Bow"));
   lblStern = place<QLabel>(7560, 5055, 450, 195, QString("Stern"));
   for (QLabel* l : {lblBow, lblStern}) setTextColour(l, kLightGreen);
