@@ -141,9 +141,9 @@ double PrintSideAngle(const DesignState& ds, const StationSection& ss) {
     side = std::atan(static_cast<double>(ss.rSeamHt) /
                      ((static_cast<double>(ss.rSeamWidth) - ss.rWatWid) / 2));
   }
-  // Floor first, then the additional angle: a printed side angle can end
-  // below pi/3.
-  if (sng(kPi / 3) > side) side = kPi / 3;
+  // Floor first (compared in single precision), then the additional angle:
+  // a printed side angle can end below pi/3.
+  if (sng(kPi / 3) > sng(side)) side = kPi / 3;
   side -= ds.rAddAngle * kDegToRadAdd;
   return side;
 }

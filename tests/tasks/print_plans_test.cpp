@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -332,6 +334,80 @@ TEST_F(PrintPlans, BlackAndColourPages) {
   for (const auto& c : circles) EXPECT_EQ(c.colour, colour::kYellow);
   EXPECT_EQ(opsOf(PrintOp::Box)[0].colour, colour::kMagenta);
   for (const auto& l : opsOf(PrintOp::Line)) EXPECT_FALSE(l.dotted);
+}
+
+TEST_F(PrintPlans, FrameReferenceLinesAndCirclesUnderATallHatch) {
+  // Station 320 at 1/4 fits one page; a hatch over it stands 8 cm above the
+  // deck peak, so the frame's top edge is the hatch top, not the peak.
+  float pos = 320;
+  GetSectionPrintDims(ds, ps.ss, pos, 1);
+  ds.iHatch1Pos = 320;
+  ds.rHatch1Ht = ps.ss.rPeakHt + 8;
+  ds.rHatch1Radius = 20;
+  ds.rHatch1Slope = sng(kPi / 3);
+  ps.rCurPosition = 320;
+  ps.iScale = 4;
+  ps.iColorAnswer = kAnswerYes;
+  ps.bColor = true;
+  ASSERT_EQ(PrintCrossSection(ds, ps), PrintOutcome::Printed);
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  const StationSection& s = ps.ss;
+  ASSERT_FLOAT_EQ(s.rWaterlineY, s.rPeakHt + 2);  // (peak + 8) / 4 at 1/4
+
+  // Drawing cm to page twips on the first page (offsets 1 cm).
+  const auto T = [](double c) { return (c + 1.0) * 572; };
+  const double fw = s.rFrameWidth, wy = s.rWaterlineY, cx = fw / 2;
+  const double keelY = wy + s.rDepth, seamY = wy - s.rSeamHt, peakY = wy - s.rPeakHt;
+  struct Expected {
+    const char* what;
+    PrintOp::Kind kind;
+    double x1, y1, x2, y2;
+    int32_t colour;
+  };
+  const Expected frame[] = {
+      {"frame box", PrintOp::Box, 0, 0, fw, keelY, colour::kMagenta},
+      {"waterline", PrintOp::Line, 0, wy, fw, wy, colour::kBlue},
+      {"centre line", PrintOp::Line, cx, 0, cx, s.rFrameHt, colour::kBlue},
+      {"seam line", PrintOp::Line, 0, seamY, fw, seamY, colour::kRed},
+      {"first diagonal", PrintOp::Line, 0, peakY, fw, keelY, colour::kRed},
+      {"second diagonal", PrintOp::Line, 0, keelY, fw, peakY, colour::kRed},
+  };
+  ASSERT_GT(printer.ops.size(), 7u);
+  ASSERT_EQ(printer.ops[0].kind, PrintOp::Text);
+  for (size_t i = 0; i < std::size(frame); ++i) {
+    const Expected& e = frame[i];
+    const PrintOp& o = printer.ops[1 + i];
+    SCOPED_TRACE(e.what);
+    EXPECT_EQ(o.kind, e.kind);
+    EXPECT_NEAR(o.x1, T(e.x1), 1e-3);
+    EXPECT_NEAR(o.y1, T(e.y1), 1e-3);
+    EXPECT_NEAR(o.x2, T(e.x2), 1e-3);
+    EXPECT_NEAR(o.y2, T(e.y2), 1e-3);
+    EXPECT_EQ(o.colour, e.colour);
+  }
+  // The first diagonal starts below the frame's top edge, at the peak.
+  EXPECT_GT(printer.ops[5].y1, T(0) + 572);
+
+  // The grid above the waterline stops below the peak, not the hatch top.
+  int dry = 0;
+  for (const auto& o : printer.ops)
+    if (o.kind == PrintOp::Line && o.colour == colour::kGreen && o.y1 == o.y2) {
+      ++dry;
+      EXPECT_GT(o.y1, T(peakY));
+    }
+  EXPECT_EQ(dry, std::max(0, cint(s.rPeakHt - 1.0) / 2));
+
+  // Radii 5 and 10 round the waterline centre, then the left and the right
+  // seam point.
+  const std::vector<PrintOp> circles = opsOf(PrintOp::Circle);
+  ASSERT_EQ(circles.size(), 6u);
+  const double centres[3][2] = {{cx, wy}, {cx - s.rSeamWidth / 2.0, seamY}, {cx + s.rSeamWidth / 2.0, seamY}};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(circles[i].x1, T(centres[i / 2][0]), 1e-3);
+    EXPECT_NEAR(circles[i].y1, T(centres[i / 2][1]), 1e-3);
+    EXPECT_NEAR(circles[i].x2, (i % 2 ? 10 : 5) * 572.0, 1e-6);
+  }
 }
 
 TEST_F(PrintPlans, GridLinesAreTwoCentimetresApartAtEveryScale) {

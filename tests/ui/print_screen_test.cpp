@@ -127,6 +127,10 @@ TEST_F(PrintScreenTest, OpeningState) {
   EXPECT_EQ(s.ps.iScale, 1);
   EXPECT_FLOAT_EQ(ds.rPageOffsetX, 1);
   EXPECT_EQ(s.cmdPrintXS->toolTip().toStdString(), "Prints out drawings of the cross-sections specified");
+  // A fixed window: no minimise, maximise or close box.
+  for (Qt::WindowType hint :
+       {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+    EXPECT_FALSE(s.windowFlags().testFlag(hint)) << hint;
 }
 
 TEST_F(PrintScreenTest, SelectionEntryRules) {
