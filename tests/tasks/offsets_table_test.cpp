@@ -417,6 +417,25 @@ TEST_F(OffsetsTableFile, RefusalsWriteNothing) {
   }
 }
 
+TEST_F(OffsetsTableFile, EveryFamilyWithEvaluatorsIsAccepted) {
+  // The semi-ellipse and Bezier decks with the hollow and Bezier topsides,
+  // in every pairing, write the file.
+  select(320, 320, 0);
+  for (int16_t deck : {deckSemiEllipse, deckBezier}) {
+    for (int16_t side : {sideHollow, sideBezier}) {
+      SCOPED_TRACE(std::to_string(deck) + "/" + std::to_string(side));
+      ds.iDeckShape = deck;
+      ds.iSideShape = side;
+      svc.messages.shown.clear();
+      for (const std::string& f : files()) fs::remove(dir_ / f);
+      EXPECT_TRUE(WriteTableOfOffsets(ds, ps));
+      ASSERT_EQ(svc.messages.shown.size(), 1u);
+      EXPECT_EQ(svc.messages.shown[0].text.rfind("Data on this kayak saved as a comma-delimited file ", 0), 0u);
+      EXPECT_EQ(files().size(), 1u);
+    }
+  }
+}
+
 TEST_F(OffsetsTableFile, FailedWriteSaysSoAndNothingElse) {
   // A folder in the way of the file: it cannot be written.
   const std::string name = "261226_0905_Generic Complete Values";
