@@ -268,7 +268,10 @@ TEST_F(OffsetsTable, XRunsToTheHalfSeamWidthInclusive) {
     size_t values;
     const char* last;
   };
-  for (const Case& c : {Case{1, 30, "29"}, Case{2, 15, "28"}, Case{0.5f, 59, "29"}}) {
+  // At 1 mm the single-precision sum of 0.1 passes 29 just above it, so the
+  // last step is lost: 290 values, not 291.
+  for (const Case& c :
+       {Case{1, 30, "29"}, Case{2, 15, "28"}, Case{0.5f, 59, "29"}, Case{0.1f, 290, "28.9"}}) {
     ps.rGridStep = c.g;
     const std::vector<std::string> x = Items(table(tfDefault)[19]);
     ASSERT_EQ(x.size(), 9 + c.values + 1) << c.g;
@@ -430,7 +433,8 @@ TEST_F(OffsetsTableFile, EveryFamilyWithEvaluatorsIsAccepted) {
       for (const std::string& f : files()) fs::remove(dir_ / f);
       EXPECT_TRUE(WriteTableOfOffsets(ds, ps));
       ASSERT_EQ(svc.messages.shown.size(), 1u);
-      EXPECT_EQ(svc.messages.shown[0].text.rfind("Data on this kayak saved as a comma-delimited file ", 0), 0u);
+      EXPECT_EQ(svc.messages.shown[0].text.rfind("Data on this kayak saved as a comma-delimited file ", 0),
+                0u);
       EXPECT_EQ(files().size(), 1u);
     }
   }
