@@ -28,7 +28,6 @@ void DrawBottomAngleProcedure(SectionEnv& env, float& d, float& W, float& A, flo
   const float w = hf.w;
   if (0.01f > K) K = kHalfPiF;
   if (0.01f > B) B = kHalfPiF;
-  const bool noKeel = static_cast<double>(k) - 0.001 < 0;
   const int32_t savedColour = colour;
   const float savedK = K;
   const float savedB = B;
@@ -76,19 +75,8 @@ void DrawBottomAngleProcedure(SectionEnv& env, float& d, float& W, float& A, flo
   } else if (code == wbKeelAngleTooSmall || code == wbWaterAngleTooSmall) {
     ds.msg(code == wbKeelAngleTooSmall ? "Case-4" : "Case-5");
   } else {
-    ConstructionInput in;
-    in.d = d;
-    in.W = W;
-    in.A = A;
-    in.k = k;
-    in.B = B;
-    in.K = K;
-    in.recordDepth = ss.rDepth;
-    in.cx = cx;
-    in.wlY = wlY;
-    in.form = ConstructionForm::kAngleLimited;
-    in.noKeel = noKeel;
-    SectionOutline o = BuildConstruction(ds, code, in);
+    const SectionOutline o =
+        BuildConstruction(ds, code, LimitedInput(d, W, A, k, B, K, ss.rDepth, cx, wlY));
     if (o.hasResults) {
       OutlineColours col;
       col.draw = colour;

@@ -403,24 +403,35 @@ void Builder::limited9() {
   const float B = in_.B, K = in_.K;
   const float tol = sng(0.001 * a_);
   float X = 0, Y = 0;
-  bool met = false;
-  double polyLimit = 2.0 * (static_cast<double>(d_) + W_);
-  if (q.iQuadCase == 3) {
-    float lo = q.rspX, hi = w_;
+  // Bisects one coordinate of P between lo and hi; pointAt gives the other
+  // from the line towards the crossing. True when the area met its tolerance.
+  auto searchP = [&](float lo, float hi, auto pointAt) {
     for (int i = 0; i < kSearchSteps; ++i) {
-      X = sng((lo + static_cast<double>(hi)) / 2.0);
-      Y = sng((static_cast<double>(w_) - X) * q.rQuadCrossY / (static_cast<double>(w_) - q.rQuadCrossX));
+      const float t = sng((lo + static_cast<double>(hi)) / 2.0);
+      pointAt(t);
       float f = rQuadArea(w_, d_, q.iQuadCase, X, Y, B, K);
       if (f > delta_) {
-        lo = X;
+        lo = t;
       } else {
-        hi = X;
+        hi = t;
       }
-      if (std::fabs(static_cast<double>(f) - delta_) < tol) {
-        met = true;
-        break;
-      }
+      if (std::fabs(static_cast<double>(f) - delta_) < tol) return true;
     }
+    return false;
+  };
+  // Very large radii are drawn as polygons, on both halves.
+  const double polyLimit = 2.0 * (static_cast<double>(d_) + W_);
+  auto markPolygon = [&](OutlinePiece& ar) {
+    if (ar.kind == OutlinePiece::kArc) {
+      ar.leftPolygon = ar.r >= sng(polyLimit);
+      ar.mirrorPolygon = ar.leftPolygon;
+    }
+  };
+  if (q.iQuadCase == 3) {
+    const bool met = searchP(q.rspX, w_, [&](float t) {
+      X = t;
+      Y = sng((static_cast<double>(w_) - X) * q.rQuadCrossY / (static_cast<double>(w_) - q.rQuadCrossX));
+    });
     out_.converged = met;
     out_.px = X;
     out_.py = Y;
@@ -429,31 +440,17 @@ void Builder::limited9() {
     float h = sng(K - std::atan(static_cast<double>(X) / (static_cast<double>(d_) - Y)));
     out_.h = h;
     OutlinePiece& ar = arc(pwX(), wlY_, qx(X), qy(Y), c, h, true);
-    if (ar.kind == OutlinePiece::kArc) {
-      ar.leftPolygon = ar.r >= sng(polyLimit);
-      ar.mirrorPolygon = ar.leftPolygon;
-    }
+    markPolygon(ar);
     float len = arcLength(ar);
     leftLine(qx(X), qy(Y), keelX(), keelY());
     float straightLen = sng(std::sqrt((static_cast<double>(w_) - X) * (w_ - X) + static_cast<double>(Y) * Y));
     results(2.0 * (len + static_cast<double>(straightLen)) + k_,
             h + std::atan((static_cast<double>(d_) - Y) / X));
   } else {
-    float lo = q.rspY, hi = d_;
-    for (int i = 0; i < kSearchSteps; ++i) {
-      Y = sng((lo + static_cast<double>(hi)) / 2.0);
+    const bool met = searchP(q.rspY, d_, [&](float t) {
+      Y = t;
       X = sng((static_cast<double>(d_) - Y) * q.rQuadCrossX / (static_cast<double>(d_) - q.rQuadCrossY));
-      float f = rQuadArea(w_, d_, q.iQuadCase, X, Y, B, K);
-      if (f > delta_) {
-        lo = Y;
-      } else {
-        hi = Y;
-      }
-      if (std::fabs(static_cast<double>(f) - delta_) < tol) {
-        met = true;
-        break;
-      }
-    }
+    });
     out_.converged = met;
     out_.px = X;
     out_.py = Y;
@@ -462,10 +459,7 @@ void Builder::limited9() {
     out_.h = h;
     leftLine(pwX(), wlY_, qx(X), qy(Y));
     OutlinePiece& ar = arc(qx(X), qy(Y), keelX(), keelY(), c, h, true);
-    if (ar.kind == OutlinePiece::kArc) {
-      ar.leftPolygon = ar.r >= sng(polyLimit);
-      ar.mirrorPolygon = ar.leftPolygon;
-    }
+    markPolygon(ar);
     float straightLen = sng(std::sqrt(static_cast<double>(X) * X + (static_cast<double>(d_) - Y) * (d_ - Y)));
     results(2.0 * (arcLength(ar) + static_cast<double>(straightLen)) + k_, B);
   }
@@ -681,6 +675,40 @@ void Builder::unlimited12() {
 }
 
 }  // namespace
+
+ConstructionInput LimitedInput(float d, float W, float A, float k, float B, float K,
+                               float recordDepth, float cx, float wlY) {
+  ConstructionInput in;
+  in.d = d;
+  in.W = W;
+  in.A = A;
+  in.k = k;
+  in.B = B;
+  in.K = K;
+  in.recordDepth = recordDepth;
+  in.cx = cx;
+  in.wlY = wlY;
+  in.form = ConstructionForm::kAngleLimited;
+  in.noKeel = static_cast<double>(k) - 0.001 < 0;
+  return in;
+}
+
+ConstructionInput UnlimitedInput(float d, float W, float A, float k, bool noKeel, float cx,
+                                 float wlY) {
+  ConstructionInput in;
+  in.d = d;
+  in.W = W;
+  in.A = A;
+  in.k = k;
+  in.B = sng(1.570796326794895);
+  in.K = in.B;
+  in.recordDepth = d;
+  in.cx = cx;
+  in.wlY = wlY;
+  in.form = ConstructionForm::kUnlimited;
+  in.noKeel = noKeel;
+  return in;
+}
 
 HalfFrame ComputeHalfFrame(float d, float W, float A, float k) {
   HalfFrame f;

@@ -126,6 +126,15 @@ struct ConstructionInput {
   float lesserDiagWideTol = 0.001f;
 };
 
+// The input of the angle-limited form as the screen, printer and offset
+// solvers fill it: noKeel follows the keel width.
+ConstructionInput LimitedInput(float d, float W, float A, float k, float B, float K,
+                               float recordDepth, float cx, float wlY);
+// The input of the unlimited form: both limits a right angle, the depth of
+// the call as the record depth.
+ConstructionInput UnlimitedInput(float d, float W, float A, float k, bool noKeel, float cx,
+                                 float wlY);
+
 // Builds the construction of `code`. Reads ds.quad (filled by the classifier
 // of the same call) in the limited codes 8-13; may show the messages of code
 // 9's search and of rIsoSide through ds. Never divides by zero: degenerate

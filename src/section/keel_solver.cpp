@@ -8,6 +8,16 @@
 
 namespace sw {
 
+void ShowUnlimitedCase(SectionEnv& env, float d, float W, int16_t code, int16_t mode) {
+  if (mode != smCurrent) return;
+  if (d > 0) {
+    if (env.ds.iIncStrPos == 1) DrawStraightLines(env, d, W, colour::kCyan);
+    env.ctx.lblWhichBottom = WhichBottomDisplayText(code, false);
+  } else {
+    env.ctx.lblWhichBottom = "0 No underwater area";
+  }
+}
+
 void DrawBottomWithKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& colour,
                         int16_t mode) {
   DesignState& ds = env.ds;
@@ -25,28 +35,11 @@ void DrawBottomWithKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& 
   const int16_t code = iWhichBottom(W, d, A, k);
 
   // 3./4. Straight lines and case text.
-  if (mode == smCurrent) {
-    if (d > 0) {
-      if (ds.iIncStrPos == 1) DrawStraightLines(env, d, W, colour::kCyan);
-      ctx.lblWhichBottom = WhichBottomDisplayText(code, false);
-    } else {
-      ctx.lblWhichBottom = "0 No underwater area";
-    }
-  }
+  ShowUnlimitedCase(env, d, W, code, mode);
 
   // 5. Construction.
-  ConstructionInput in;
-  in.d = d;
-  in.W = W;
-  in.A = A;
-  in.k = k;
-  in.B = sng(1.570796326794895);
-  in.K = in.B;
-  in.recordDepth = d;  // this solver uses its argument everywhere
-  in.cx = ss.rCenterX;
-  in.wlY = ss.rWaterlineY;
-  in.form = ConstructionForm::kUnlimited;
-  in.noKeel = false;  // code 1 always in its keel form
+  // Code 1 always in its keel form.
+  const ConstructionInput in = UnlimitedInput(d, W, A, k, false, ss.rCenterX, ss.rWaterlineY);
   OutlineColours col{colour, colour::kMagenta, colour};
 
   if (code == wbNoArea) {

@@ -16,4 +16,9 @@ namespace sw {
 void DrawBottomWithKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& colour,
                         int16_t mode);
 
+// What both solvers without limits show of a current station (smCurrent
+// only): the straight constraining lines in cyan when asked for, and the
+// case text of `code`, or "0 No underwater area" without depth.
+void ShowUnlimitedCase(SectionEnv& env, float d, float W, int16_t code, int16_t mode);
+
 }  // namespace sw

@@ -30,28 +30,10 @@ void DrawBottomNoKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& co
   const int16_t code = iWhichBottom(W, d, A, 0.0f);
 
   // 4. Straight lines and case text.
-  if (mode == smCurrent) {
-    if (d > 0) {
-      if (ds.iIncStrPos == 1) DrawStraightLines(env, d, W, colour::kCyan);
-      ctx.lblWhichBottom = WhichBottomDisplayText(code, false);
-    } else {
-      ctx.lblWhichBottom = "0 No underwater area";
-    }
-  }
+  ShowUnlimitedCase(env, d, W, code, mode);
 
   // 5. Construction, without a keel line.
-  ConstructionInput in;
-  in.d = d;
-  in.W = W;
-  in.A = A;
-  in.k = 0;
-  in.B = sng(1.570796326794895);
-  in.K = in.B;
-  in.recordDepth = d;
-  in.cx = ss.rCenterX;
-  in.wlY = ss.rWaterlineY;
-  in.form = ConstructionForm::kUnlimited;
-  in.noKeel = true;
+  ConstructionInput in = UnlimitedInput(d, W, A, 0, true, ss.rCenterX, ss.rWaterlineY);
   in.code9Message = true;
   const SectionOutline o = BuildConstruction(ds, code, in);
   if (o.hasResults) {

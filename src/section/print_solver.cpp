@@ -50,19 +50,8 @@ void PrintBottomAngleProcedure(SectionEnv& env, float d, float W, float A, float
     // Nothing below the waterline: the water angle of an empty section.
     ss.rWaterAng = ds.rEndWaterAngle;
   } else if (code >= wbKeelAreaTooLarge && code <= wbAreaTooLarge) {
-    ConstructionInput in;
-    in.d = d;
-    in.W = W;
-    in.A = A;
-    in.k = k;
-    in.B = B;
-    in.K = K;
-    in.recordDepth = ss.rDepth;
-    in.cx = cx;
-    in.wlY = wlY;
-    in.form = ConstructionForm::kAngleLimited;
-    in.noKeel = static_cast<double>(k) - 0.001 < 0;
-    const SectionOutline o = BuildConstruction(ds, code, in);
+    const SectionOutline o =
+        BuildConstruction(ds, code, LimitedInput(d, W, A, k, B, K, ss.rDepth, cx, wlY));
     if (o.hasResults) {
       // Everything in black, the keel and an area too large included.
       DrawOutline(env.surf, o, cx, OutlineColours{0, 0, 0});

@@ -126,18 +126,7 @@ float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W,
     result = -d;
     ss.rWaterAng = ds.rEndWaterAngle;
   } else if (code >= wbKeelAreaTooLarge && code <= wbAreaTooLarge) {
-    ConstructionInput in;
-    in.d = d;
-    in.W = W;
-    in.A = A;
-    in.k = k;
-    in.B = B;
-    in.K = K;
-    in.recordDepth = d;
-    in.cx = f.cx;
-    in.wlY = f.wlY;
-    in.form = ConstructionForm::kAngleLimited;
-    in.noKeel = static_cast<double>(k) - 0.001 < 0;
+    ConstructionInput in = LimitedInput(d, W, A, k, B, K, d, f.cx, f.wlY);
     in.lesserDiagWideTol = 0.0001f;  // the tables ask code 3 for a closer chord end
     const SectionOutline o = BuildConstruction(ds, code, in);
     const QuadGeometry& q = ds.quad;
