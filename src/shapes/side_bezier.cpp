@@ -79,35 +79,16 @@ void PrintSideBezier(SectionEnv& env, float seamHt, float seamWidth, float watWi
 
 float rrSideBezierY_Value(DesignState& ds, StationSection& ps, float seamHt, float seamWidth,
                           float watWid, float /*angle*/, float X) {
-  const float wh = sng(watWid / 2.0);
-  const float sh = sng(seamWidth / 2.0);
-  if (X < wh) {
-    ds.msg("Problem with rrSideBezierY_Value X_Value is too small");
-    return 0;
-  }
-  if (X > sh) {
-    ds.msg("Problem with rrSideBezierY_Value X_Value is too big");
-    return seamHt;
+  float outside = 0;
+  if (SideXOutOfRange(ds, "rrSideBezierY_Value", seamHt, seamWidth, watWid, X, outside)) {
+    return outside;
   }
   const CubicCurve c = BuildBezierSide(ds, ps, seamHt, seamWidth, watWid, ps.rWaterAngSolved, 1.0);
   const float target = sng(static_cast<double>(ps.rCenterX) - X);
-  double lo = 0, hi = 1, y = c.p0.y;
-  bool met = false;
-  for (int i = 0; i < 30 && !met; ++i) {
-    const double t = (lo + hi) / 2.0;
-    const CurvePoint p = c.at(t);
-    y = p.y;
-    const float x = sng(p.x);
-    if (std::fabs(sng(static_cast<double>(x) - target)) < 0.001f) {
-      met = true;
-    } else if (x >= target) {  // x falls from the start to the seam as t grows
-      lo = t;
-    } else {
-      hi = t;
-    }
-  }
-  if (!met) ds.msg("rrSideBezierY_Value has an endless loop in it");
-  return sng(static_cast<double>(ps.rWaterlineY) - y);
+  // x falls from the start to the seam as t grows.
+  const SideCurveHit hit = SideCurveYAtX(c, target, true);
+  if (!hit.met) ds.msg("rrSideBezierY_Value has an endless loop in it");
+  return sng(static_cast<double>(ps.rWaterlineY) - hit.y);
 }
 
 }  // namespace sw

@@ -121,15 +121,9 @@ void PrintSideHollow(SectionEnv& env, float seamHt, float seamWidth, float watWi
 
 float rrSideHollowY_Value(DesignState& ds, StationSection& ps, float seamHt, float seamWidth,
                           float watWid, float /*angle*/, float X) {
-  const float wh = sng(watWid / 2.0);
-  const float sh = sng(seamWidth / 2.0);
-  if (X < wh) {
-    ds.msg("Problem with rrSideHollowY_Value X_Value is too small");
-    return 0;
-  }
-  if (X > sh) {
-    ds.msg("Problem with rrSideHollowY_Value X_Value is too big");
-    return seamHt;
+  float outside = 0;
+  if (SideXOutOfRange(ds, "rrSideHollowY_Value", seamHt, seamWidth, watWid, X, outside)) {
+    return outside;
   }
   const HollowSide hs = BuildHollowSide(ds, ps, seamHt, seamWidth, watWid, ps.rWaterAngSolved, 1.0);
   const float target = sng(static_cast<double>(ps.rCenterX) - X);
@@ -138,21 +132,10 @@ float rrSideHollowY_Value(DesignState& ds, StationSection& ps, float seamHt, flo
                                           hs.lower.p3.x, 1.0));
   const bool onLower = target >= xq;
   const CubicCurve& curve = onLower ? hs.lower : hs.upper;
-  double lo = 0, hi = 1, y = curve.p0.y;
-  for (int i = 0; i < 30; ++i) {
-    const double t = (lo + hi) / 2.0;
-    const CurvePoint p = curve.at(t);
-    y = p.y;
-    const float x = sng(p.x);
-    if (std::fabs(sng(static_cast<double>(x) - target)) < 0.001f) break;
-    // x falls along the lower curve (start to Q) and grows along the upper
-    // one (seam to Q).
-    if (onLower ? (x < target) : (x > target))
-      hi = t;
-    else
-      lo = t;
-  }
-  return sng(static_cast<double>(ps.rWaterlineY) - y);
+  // x falls along the lower curve (start to Q) and grows along the upper
+  // one (seam to Q).
+  const SideCurveHit hit = SideCurveYAtX(curve, target, onLower);
+  return sng(static_cast<double>(ps.rWaterlineY) - hit.y);
 }
 
 }  // namespace sw

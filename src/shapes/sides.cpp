@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "model/numeric.h"
 #include "shapes/side_bezier.h"
@@ -84,6 +85,45 @@ void MirroredArc(SectionSurface& surf, double cx, double acx, double acy, double
                  int32_t colour, double start, double end) {
   surf.Arc(acx, acy, r, colour, start, end);
   surf.Arc(2.0 * cx - acx, acy, r, colour, SideArcAngle(kPi - end), SideArcAngle(kPi - start));
+}
+
+bool SideXOutOfRange(DesignState& ds, const char* routine, float seamHt, float seamWidth,
+                     float watWid, float X, float& result) {
+  const float wh = sng(watWid / 2.0);
+  const float sh = sng(seamWidth / 2.0);
+  if (X < wh) {
+    ds.msg(std::string("Problem with ") + routine + " X_Value is too small");
+    result = 0;
+    return true;
+  }
+  if (X > sh) {
+    ds.msg(std::string("Problem with ") + routine + " X_Value is too big");
+    result = seamHt;
+    return true;
+  }
+  return false;
+}
+
+SideCurveHit SideCurveYAtX(const CubicCurve& curve, float target, bool xFalls) {
+  SideCurveHit hit;
+  hit.y = curve.p0.y;
+  double lo = 0, hi = 1;
+  for (int i = 0; i < 30; ++i) {
+    const double t = (lo + hi) / 2.0;
+    const CurvePoint p = curve.at(t);
+    hit.y = p.y;
+    const float x = sng(p.x);
+    if (std::fabs(sng(static_cast<double>(x) - target)) < 0.001f) {
+      hit.met = true;
+      break;
+    }
+    if (xFalls ? (x < target) : (x > target)) {
+      hi = t;
+    } else {
+      lo = t;
+    }
+  }
+  return hit;
 }
 
 }  // namespace sw

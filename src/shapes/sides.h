@@ -13,6 +13,7 @@
 
 #include "section/section_context.h"
 #include "section/station_section.h"
+#include "shapes/chords.h"
 
 namespace sw {
 
@@ -64,5 +65,21 @@ void MirroredArc(SectionSurface& surf, double cx, double acx, double acy, double
 
 // An angle taken in (0, 2*pi].
 double SideArcAngle(double angle);
+
+// The height evaluators' check of X against the waterline and seam
+// half-widths: outside them it shows "Problem with <routine> X_Value is too
+// small" (or "... too big"), puts 0 (or seamHt) in `result` and returns true.
+bool SideXOutOfRange(DesignState& ds, const char* routine, float seamHt, float seamWidth,
+                     float watWid, float X, float& result);
+
+// The height evaluators' search along a topside curve: halves t in [0, 1], at
+// most 30 times, until the curve's x in single precision is within 0.001 of
+// `target`; `xFalls` says x decreases as t grows. Gives the y of the last
+// point tried and whether the tolerance was met.
+struct SideCurveHit {
+  double y = 0;
+  bool met = false;
+};
+SideCurveHit SideCurveYAtX(const CubicCurve& curve, float target, bool xFalls);
 
 }  // namespace sw
