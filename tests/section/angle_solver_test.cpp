@@ -14,6 +14,7 @@
 #include "section/classifiers.h"
 #include "section/geometry.h"
 #include "section/outline_measure.h"
+#include "section/section_fixture.h"
 #include "section/station_section.h"
 #include "section/which_bottom.h"
 #include "support/recording_surface.h"
@@ -22,25 +23,18 @@
 namespace {
 
 using sw::DesignState;
-using sw::SectionContext;
 using sw::SectionEnv;
-using sw::StationSection;
 using swtest::DrawOp;
-using swtest::RecordingSurface;
 using namespace swtest::outline;
+using swtest::deg;
+using swtest::kHalfPi;
+using swtest::kQuarterPi;
 
-constexpr float kHalfPi = 1.5707964f;
-constexpr float kQuarterPi = 0.7853982f;
-
-float deg(double v) { return static_cast<float>(v * 3.14159265358979 / 180); }
-
-class AngleSolverTest : public ::testing::Test {
+class AngleSolverTest : public swtest::SectionFixture {
  protected:
   void SetUp() override {
-    sw::StartUpDesign(ds);
-    svc.install(ds);
-    ss.rCenterX = static_cast<float>(kCx);
-    ss.rWaterlineY = static_cast<float>(kWlY);
+    SectionFixture::SetUp();
+    PlaceFrame(kCx, kWlY);
   }
 
   // Solves one station with copies of the limits; returns the case label
@@ -53,11 +47,6 @@ class AngleSolverTest : public ::testing::Test {
     lastColour = colour;
   }
 
-  DesignState ds;
-  swtest::ScriptedServices svc;
-  StationSection ss;
-  SectionContext ctx;
-  RecordingSurface surf;
   SectionEnv env{ds, ss, ctx, surf};
   int32_t lastColour = 0;
 };

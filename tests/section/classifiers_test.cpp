@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "model/numeric.h"
+#include "section/section_fixture.h"
 
 namespace {
 
 using namespace sw;
 
-constexpr float kHalfPi = static_cast<float>(kPi / 2);
-float deg(double d) { return static_cast<float>(d * kPi / 180); }
+using swtest::deg;
+using swtest::kHalfPi;
 
 int16_t constrained(float W, float d, float A, float k, float water = kHalfPi,
                     float keel = kHalfPi) {

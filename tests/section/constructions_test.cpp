@@ -12,6 +12,7 @@
 #include "section/classifiers.h"
 #include "section/geometry.h"
 #include "section/outline_measure.h"
+#include "support/design_fixture.h"
 #include "section/station_section.h"
 #include "support/recording_surface.h"
 #include "support/scripted_services.h"
@@ -42,12 +43,8 @@ std::vector<float> Areas(float d, float W, float k) {
 
 const OutlineColours kColours{sw::colour::kYellow, sw::colour::kMagenta, sw::colour::kRed};
 
-class ConstructionsTest : public ::testing::Test {
+class ConstructionsTest : public swtest::DesignFixture {
  protected:
-  void SetUp() override {
-    sw::StartUpDesign(ds);
-    svc.install(ds);
-  }
   ConstructionInput Input(float d, float W, float A, float k, ConstructionForm form) {
     ConstructionInput in;
     in.d = d;
@@ -62,8 +59,6 @@ class ConstructionsTest : public ::testing::Test {
     in.noKeel = k - 0.001 < 0;
     return in;
   }
-  sw::DesignState ds;
-  swtest::ScriptedServices svc;
   RecordingSurface surf;
 };
 

@@ -10,6 +10,7 @@
 #include "model/design_state.h"
 #include "section/classifiers.h"
 #include "section/drawn_outline.h"
+#include "section/section_fixture.h"
 #include "section/geometry.h"
 #include "section/section_context.h"
 #include "section/station_section.h"
@@ -18,25 +19,19 @@
 
 namespace {
 
-using sw::DesignState;
-using sw::SectionContext;
 using sw::SectionEnv;
-using sw::StationSection;
 using swtest::DrawOp;
-using swtest::RecordingSurface;
 namespace colour = sw::colour;
 
-constexpr float kHalfPi = 1.5707964f;
+using swtest::kHalfPi;
 constexpr double kCx = 60, kWlY = 30;
 constexpr double kFilletShare = 0.2146018366025525;  // 1 - pi/4
 
-class NoKeelSolver : public ::testing::Test {
+class NoKeelSolver : public swtest::SectionFixture {
  protected:
   void SetUp() override {
-    sw::StartUpDesign(ds);
-    svc.install(ds);
-    ss.rCenterX = static_cast<float>(kCx);
-    ss.rWaterlineY = static_cast<float>(kWlY);
+    SectionFixture::SetUp();
+    PlaceFrame(kCx, kWlY);
     ss.rSeamWidth = 70;
     ss.rSeamHt = 15;
     ss.rPeakHt = 25;
@@ -49,11 +44,6 @@ class NoKeelSolver : public ::testing::Test {
     sw::DrawBottomNoKeel(env, d, W, A, colourVar, mode);
   }
 
-  DesignState ds;
-  swtest::ScriptedServices svc;
-  StationSection ss;
-  SectionContext ctx;
-  RecordingSurface surf;
   int32_t colourVar = 0;
 };
 

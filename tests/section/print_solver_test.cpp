@@ -11,6 +11,7 @@
 #include "section/angle_solver.h"
 #include "section/drawn_outline.h"
 #include "section/printer_surface.h"
+#include "section/section_fixture.h"
 #include "section/section_context.h"
 #include "section/station_section.h"
 #include "support/recording_printer.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-using sw::DesignState;
 using sw::SectionContext;
 using sw::SectionEnv;
 using sw::StationSection;
@@ -27,10 +27,9 @@ using swtest::DrawOp;
 using swtest::RecordingSurface;
 namespace colour = sw::colour;
 
-constexpr float kHalfPi = 1.5707964f;
-constexpr float kQuarterPi = 0.7853982f;
-
-float deg(double v) { return static_cast<float>(v * 3.14159265358979 / 180); }
+using swtest::deg;
+using swtest::kHalfPi;
+using swtest::kQuarterPi;
 
 struct Station {
   const char* name;
@@ -61,12 +60,8 @@ const Station kStations[] = {
     {"water limit relaxed", 30, 20, 140, 0, 60, 90},
 };
 
-class PrintSolver : public ::testing::Test {
+class PrintSolver : public swtest::DesignFixture {
  protected:
-  void SetUp() override {
-    sw::StartUpDesign(ds);
-    svc.install(ds);
-  }
   // The printer solver on a page whose frame has its centre line at cx and
   // its waterline at wlY.
   void Print(const Station& s, float n, RecordingSurface& page, StationSection& rec, float cx = 40,
@@ -79,8 +74,6 @@ class PrintSolver : public ::testing::Test {
                                   deg(s.keelDeg));
   }
 
-  DesignState ds;
-  swtest::ScriptedServices svc;
   SectionContext ctx;
 };
 

@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "model/numeric.h"
+#include "section/section_fixture.h"
 
 namespace {
 
 using namespace sw;
 
-constexpr float kHalfPi = static_cast<float>(kPi / 2);
-float deg(double d) { return static_cast<float>(d * kPi / 180); }
+using swtest::deg;
+using swtest::kHalfPi;
 
 QuadGeometry calc(DesignState& ds, float w, float d, float keel, float water) {
   CalcQuadGeometry(ds, w, d, keel, water);

@@ -16,20 +16,19 @@
 #include "section/section_context.h"
 #include "section/station_section.h"
 #include "section/drawn_outline.h"
+#include "section/section_fixture.h"
 #include "support/recording_surface.h"
 #include "support/scripted_services.h"
 
 namespace {
 
-using sw::DesignState;
 using sw::rrUnderWaterY_Value;
 using sw::StationSection;
 using swtest::RecordingSurface;
 
-constexpr float kHalfPi = 1.5707964f;
-constexpr float kQuarterPi = 0.7853982f;
-
-float deg(double v) { return static_cast<float>(v * 3.14159265358979 / 180); }
+using swtest::deg;
+using swtest::kHalfPi;
+using swtest::kQuarterPi;
 
 struct Station {
   const char* name;
@@ -87,11 +86,10 @@ const Station kStations[] = {
     {"water limit relaxed", 30, 20, 140, 0, 60, 90, 3},
 };
 
-class UnderwaterOffset : public ::testing::Test {
+class UnderwaterOffset : public swtest::DesignFixture {
  protected:
   void SetUp() override {
-    sw::StartUpDesign(ds);
-    svc.install(ds);
+    DesignFixture::SetUp();
     ss.rCenterX = 50;
     ss.rWaterlineY = 30;
   }
@@ -105,8 +103,6 @@ class UnderwaterOffset : public ::testing::Test {
     return sw::ClassifyWithSilentRelaxation(ds, s.d, s.W, s.A, s.k, B, K, noDepth);
   }
 
-  DesignState ds;
-  swtest::ScriptedServices svc;
   StationSection ss;
 };
 
