@@ -25,6 +25,7 @@
 #include "support/scripted_services.h"
 #include "workbench/cross_section.h"
 #include "workbench/screens/frmCrossSec.h"
+#include "ui/screen_fixture.h"
 
 using sw::ui::frmCrossSec;
 using sw::ui::Navigator;
@@ -32,17 +33,8 @@ using sw::ui::ScreenId;
 
 namespace {
 
-class CrossSecScreenTest : public ::testing::Test {
+class CrossSecScreenTest : public swtest::ScreenFixture {
  protected:
-  void SetUp() override {
-    svc.install(ds);
-    sw::StartUpDesign(ds);
-    nav = std::make_unique<Navigator>(ds);
-    nav->setQuitAction([] {});
-    sw::ui::RegisterScreens(*nav);
-  }
-  void TearDown() override { nav.reset(); }
-
   frmCrossSec& open() {
     nav->open(ScreenId::CrossSec);
     auto* s = dynamic_cast<frmCrossSec*>(nav->current());
@@ -57,13 +49,8 @@ class CrossSecScreenTest : public ::testing::Test {
     QTest::keyClicks(s.txtPosition, QString::fromStdString(text));
     s.txtPosition->commit();
   }
-  static std::string text(const QLabel* l) { return l->text().toStdString(); }
   static QRect pixelsOf(const QWidget* w) {
     return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-  }
-  static QRect twipsOf(const QWidget* w) {
-    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
-    return QRect(at.x() * 15, at.y() * 15, w->width() * 15, w->height() * 15);
   }
   // Colours present in the picture.
   static std::set<int32_t> coloursOf(const frmCrossSec& s) {
@@ -78,10 +65,6 @@ class CrossSecScreenTest : public ::testing::Test {
     return out;
   }
   static bool hasYellow(const frmCrossSec& s) { return coloursOf(s).count(sw::colour::kYellow) != 0; }
-
-  sw::DesignState ds;
-  swtest::ScriptedServices svc;
-  std::unique_ptr<Navigator> nav;
 };
 
 TEST_F(CrossSecScreenTest, FirstVisitOpensAtTheWidestSeam) {

@@ -22,6 +22,7 @@
 #include "support/scripted_services.h"
 #include "views/curve_areas.h"
 #include "views/screens/frmCurveAreas.h"
+#include "ui/screen_fixture.h"
 
 using sw::ui::EntryBox;
 using sw::ui::frmCurveAreas;
@@ -48,51 +49,15 @@ const QColor kBack(192, 192, 192);  // the picture's own colour
 const QColor kBlackColour(0, 0, 0);
 const QColor kDarkGreen(0, 128, 0);
 
-class CurveAreasScreen : public ::testing::Test {
+class CurveAreasScreen : public swtest::ScreenFixture {
  protected:
-  void SetUp() override {
-    svc.install(ds);
-    sw::StartUpDesign(ds);
-    nav = std::make_unique<Navigator>(ds);
-    nav->setQuitAction([] {});
-    sw::ui::RegisterScreens(*nav);
-  }
-  void TearDown() override { nav.reset(); }
-
   void addStandIn(ScreenId id, const std::string& name) {
     nav->registerScreen(id, [this, name](Navigator& n, sw::DesignState& d) {
       return new StandIn(n, d, log, name);
     });
   }
 
-  frmCurveAreas& open() {
-    nav->open(ScreenId::CurveAreas);
-    auto* s = dynamic_cast<frmCurveAreas*>(nav->current());
-    EXPECT_NE(s, nullptr);
-    s->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(s));
-    return *s;
-  }
-
-  // Types into a box as the designer does: focus, clear, keys.
-  static void typeInto(EntryBox* box, const std::string& text) {
-    box->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, QString::fromStdString(text));
-  }
-  // Leaves the box with Tab: its commit runs.
-  static void leave(EntryBox* box) {
-    QTest::keyClick(box, Qt::Key_Tab);
-    QApplication::processEvents();
-  }
-  static void typeAndLeave(EntryBox* box, const std::string& text) {
-    typeInto(box, text);
-    leave(box);
-  }
-
-  static std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+  frmCurveAreas& open() { return openActive<frmCurveAreas>(ScreenId::CurveAreas); }
 
   // The colour of the picture at a point in its units (station, y down).
   static QColor pixelAt(frmCurveAreas& s, double x, double y) {
@@ -123,15 +88,8 @@ class CurveAreasScreen : public ::testing::Test {
       }
     return false;
   }
-  static QRect twipsOf(const QWidget* w) {
-    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
-    return QRect(at.x() * 15, at.y() * 15, w->width() * 15, w->height() * 15);
-  }
 
   std::vector<std::string> log;
-  sw::DesignState ds;
-  swtest::ScriptedServices svc;
-  std::unique_ptr<Navigator> nav;
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "model/design_file.h"
 #include "platform/navigator.h"
 #include "support/scripted_services.h"
+#include "ui/screen_fixture.h"
 
 using sw::ui::frmHome;
 using sw::ui::Navigator;
@@ -41,13 +42,7 @@ struct ProgramRun {
   sw::DesignState ds;
   swtest::ScriptedServices svc;
   std::unique_ptr<Navigator> nav;
-  ProgramRun() {
-    svc.install(ds);
-    sw::StartUpDesign(ds);
-    nav = std::make_unique<Navigator>(ds);
-    nav->setQuitAction([] {});
-    sw::ui::RegisterScreens(*nav);
-  }
+  ProgramRun() { nav = swtest::StartScreens(ds, svc); }
   frmHome& home() {
     if (!dynamic_cast<frmHome*>(nav->current())) nav->open(ScreenId::Home);
     return *dynamic_cast<frmHome*>(nav->current());

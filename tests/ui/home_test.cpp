@@ -12,6 +12,7 @@
 #include "home/screen_registry.h"
 #include "platform/navigator.h"
 #include "support/scripted_services.h"
+#include "ui/screen_fixture.h"
 
 using sw::MsgResult;
 using sw::ui::frmHome;
@@ -38,16 +39,12 @@ class StandIn : public Screen {
   std::string name_;
 };
 
-class HomeTest : public ::testing::Test {
+class HomeTest : public swtest::ScreenFixture {
  protected:
   void SetUp() override {
-    svc.install(ds);
-    sw::StartUpDesign(ds);
-    nav = std::make_unique<Navigator>(ds);
+    ScreenFixture::SetUp();
     nav->setQuitAction([this] { ++quits; });
-    sw::ui::RegisterScreens(*nav);
   }
-  void TearDown() override { nav.reset(); }
 
   void addStandIn(ScreenId id, const std::string& name) {
     nav->registerScreen(id, [this, name](Navigator& n, sw::DesignState& d) {
@@ -60,11 +57,6 @@ class HomeTest : public ::testing::Test {
     EXPECT_NE(h, nullptr);
     return *h;
   }
-  // Control rectangle in twips relative to the screen.
-  static QRect twipsOf(const QWidget* w) {
-    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
-    return QRect(at.x() * 15, at.y() * 15, w->width() * 15, w->height() * 15);
-  }
   void typeInto(sw::ui::EntryBox* box, const std::string& text) {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
@@ -73,9 +65,6 @@ class HomeTest : public ::testing::Test {
 
   std::vector<std::string> log;
   int quits = 0;
-  sw::DesignState ds;
-  swtest::ScriptedServices svc;
-  std::unique_ptr<Navigator> nav;
 };
 
 }  // namespace
