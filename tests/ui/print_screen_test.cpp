@@ -22,6 +22,7 @@
 #include "platform/navigator.h"
 #include "platform/qt_printer.h"
 #include "support/scripted_services.h"
+#include "ui/screen_fixture.h"
 
 using sw::MsgResult;
 using sw::ui::EntryBox;
@@ -32,42 +33,9 @@ using sw::ui::ScreenId;
 
 namespace {
 
-class PrintScreenTest : public ::testing::Test {
+class PrintScreenTest : public swtest::ScreenFixture {
  protected:
-  void SetUp() override {
-    svc.install(ds);
-    sw::StartUpDesign(ds);
-    nav = std::make_unique<Navigator>(ds);
-    nav->setQuitAction([] {});
-    sw::ui::RegisterScreens(*nav);
-  }
-  void TearDown() override { nav.reset(); }
-
-  frmPrint& open() {
-    nav->open(ScreenId::Print);
-    auto* s = dynamic_cast<frmPrint*>(nav->current());
-    EXPECT_NE(s, nullptr);
-    s->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(s));
-    return *s;
-  }
-  static void typeInto(EntryBox* box, const std::string& text) {
-    box->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, QString::fromStdString(text));
-  }
-  static void typeAndLeave(EntryBox* box, const std::string& text) {
-    typeInto(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
-    QApplication::processEvents();
-  }
-  static std::string text(const QLineEdit* box) { return box->text().toStdString(); }
-
-  sw::DesignState ds;
-  swtest::ScriptedServices svc;
-  std::unique_ptr<Navigator> nav;
+  frmPrint& open() { return openActive<frmPrint>(ScreenId::Print); }
 };
 
 // Runs a poppler tool and returns its standard output.
