@@ -15,44 +15,17 @@
 #include "model/design_file.h"
 #include "model/numeric.h"
 #include "support/scripted_services.h"
+#include "support/test_files.h"
 
 using namespace sw;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> splitCrLf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t e = text.find("\r\n", start);
-    if (e == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, e - start));
-    start = e + 2;
-  }
-  return lines;
-}
-
-std::string joinCrLf(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\r\n";
-  return s;
-}
-
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void writeAll(const fs::path& p, const std::string& s) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << s;
-}
+using swtest::joinCrLf;
+using swtest::readAll;
+using swtest::splitCrLf;
+using swtest::writeAll;
 
 struct DesignFile : ::testing::Test {
   DesignState ds;
@@ -62,11 +35,7 @@ struct DesignFile : ::testing::Test {
   void SetUp() override {
     StartUpDesign(ds);
     svc.install(ds);
-    dir = fs::temp_directory_path() /
-          ("sw_design_file_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = swtest::FreshTestFolder("sw_design_file_");
   }
   void TearDown() override { fs::remove_all(dir); }
 

@@ -9,33 +9,15 @@
 #include "model/numeric.h"
 #include "model/text_record.h"
 #include "support/scripted_services.h"
+#include "support/test_files.h"
 
 using namespace sw;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> splitCrLf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t e = text.find("\r\n", start);
-    if (e == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, e - start));
-    start = e + 2;
-  }
-  return lines;
-}
-
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using swtest::readAll;
+using swtest::splitCrLf;
 
 // The record is written into the current folder: work in a fresh one.
 struct TextRecord : ::testing::Test {
@@ -48,10 +30,7 @@ struct TextRecord : ::testing::Test {
     svc.install(ds);
     svc.clock.time = LocalTime{2026, 12, 26, 9, 5, 0};
     previous = fs::current_path();
-    dir = fs::temp_directory_path() /
-          ("sw_text_record_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = swtest::FreshTestFolder("sw_text_record_");
     fs::current_path(dir);
   }
   void TearDown() override {

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "model/curves.h"
 #include "model/design_state.h"
 #include "model/formatting.h"
@@ -23,6 +21,7 @@
 #include "shapes/side_bezier.h"
 #include "shapes/side_hollow.h"
 #include "support/scripted_services.h"
+#include "support/test_files.h"
 
 using namespace sw;
 namespace fs = std::filesystem;
@@ -359,10 +358,7 @@ class OffsetsTableFile : public OffsetsTable {
   void SetUp() override {
     OffsetsTable::SetUp();
     old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("sw_offsets_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = swtest::FreshTestFolder("sw_offsets_");
     fs::current_path(dir_);
   }
   void TearDown() override {
@@ -374,10 +370,7 @@ class OffsetsTableFile : public OffsetsTable {
     for (const auto& e : fs::directory_iterator(dir_)) v.push_back(e.path().filename().string());
     return v;
   }
-  static std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::string read(const fs::path& p) { return swtest::readAll(p); }
   fs::path old_, dir_;
 };
 

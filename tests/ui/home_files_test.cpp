@@ -16,6 +16,7 @@
 #include "model/design_file.h"
 #include "platform/navigator.h"
 #include "support/scripted_services.h"
+#include "support/test_files.h"
 #include "ui/screen_fixture.h"
 
 using sw::ui::frmHome;
@@ -25,17 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void writeAll(const fs::path& p, const std::string& s) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << s;
-}
+using swtest::readAll;
+using swtest::writeAll;
 
 // One run of the program: a design record, its services and the screens.
 struct ProgramRun {
@@ -62,10 +54,7 @@ class HomeFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     previous = fs::current_path();
-    dir = fs::temp_directory_path() /
-          ("sw_home_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = swtest::FreshTestFolder("sw_home_files_");
     fs::current_path(dir);
     run = std::make_unique<ProgramRun>();
   }
