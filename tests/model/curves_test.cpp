@@ -8,20 +8,13 @@
 #include "model/curves_internal.h"
 #include "model/design_state.h"
 #include "support/scripted_services.h"
+#include "support/design_fixture.h"
 
 using namespace sw;
 
 namespace {
 
-class GenericCurves : public ::testing::Test {
- protected:
-  void SetUp() override {
-    svc.install(ds);
-    StartUpDesign(ds);
-  }
-  DesignState ds;
-  swtest::ScriptedServices svc;
-};
+class GenericCurves : public swtest::DesignFixture {};
 
 float above(float x) { return std::nextafter(x, std::numeric_limits<float>::infinity()); }
 float below(float x) { return std::nextafter(x, -std::numeric_limits<float>::infinity()); }

@@ -15,6 +15,7 @@
 #include "model/design_file.h"
 #include "model/numeric.h"
 #include "support/scripted_services.h"
+#include "support/design_fixture.h"
 #include "support/test_files.h"
 
 using namespace sw;
@@ -27,14 +28,11 @@ using swtest::readAll;
 using swtest::splitCrLf;
 using swtest::writeAll;
 
-struct DesignFile : ::testing::Test {
-  DesignState ds;
-  swtest::ScriptedServices svc;
+struct DesignFile : swtest::DesignFixture {
   fs::path dir;
 
   void SetUp() override {
-    StartUpDesign(ds);
-    svc.install(ds);
+    DesignFixture::SetUp();
     dir = swtest::FreshTestFolder("sw_design_file_");
   }
   void TearDown() override { fs::remove_all(dir); }

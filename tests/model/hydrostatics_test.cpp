@@ -7,17 +7,14 @@
 #include "model/design_state.h"
 #include "model/hydrostatics.h"
 #include "support/scripted_services.h"
+#include "support/design_fixture.h"
 
 using namespace sw;
 
 namespace {
 
-class Hydrostatics : public ::testing::Test {
+class Hydrostatics : public swtest::DesignFixture {
  protected:
-  void SetUp() override {
-    svc.install(ds);
-    StartUpDesign(ds);
-  }
   // Trapezoid slabs of the curve of areas ending at stations first..last.
   double slabs(int first, int last) {
     double sum = 0;
@@ -27,8 +24,6 @@ class Hydrostatics : public ::testing::Test {
     }
     return sum;
   }
-  DesignState ds;
-  swtest::ScriptedServices svc;
 };
 
 }  // namespace

@@ -8,19 +8,13 @@
 #include "model/numeric.h"
 #include "model/rocker.h"
 #include "support/scripted_services.h"
+#include "support/design_fixture.h"
 
 using namespace sw;
 
 namespace {
 
-struct GenericRocker : ::testing::Test {
-  DesignState ds;
-  swtest::ScriptedServices svc;
-  void SetUp() override {
-    StartUpDesign(ds);
-    svc.install(ds);
-  }
-};
+struct GenericRocker : swtest::DesignFixture {};
 
 double degrees(double radians) { return radians * 180 / kPi; }
 

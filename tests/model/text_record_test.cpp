@@ -9,6 +9,7 @@
 #include "model/numeric.h"
 #include "model/text_record.h"
 #include "support/scripted_services.h"
+#include "support/design_fixture.h"
 #include "support/test_files.h"
 
 using namespace sw;
@@ -20,14 +21,11 @@ using swtest::readAll;
 using swtest::splitCrLf;
 
 // The record is written into the current folder: work in a fresh one.
-struct TextRecord : ::testing::Test {
-  DesignState ds;
-  swtest::ScriptedServices svc;
+struct TextRecord : swtest::DesignFixture {
   fs::path dir, previous;
 
   void SetUp() override {
-    StartUpDesign(ds);
-    svc.install(ds);
+    DesignFixture::SetUp();
     svc.clock.time = LocalTime{2026, 12, 26, 9, 5, 0};
     previous = fs::current_path();
     dir = swtest::FreshTestFolder("sw_text_record_");

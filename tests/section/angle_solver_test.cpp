@@ -14,7 +14,7 @@
 #include "section/classifiers.h"
 #include "section/geometry.h"
 #include "section/outline_measure.h"
-#include "section/section_fixture.h"
+#include "support/section_fixture.h"
 #include "section/station_section.h"
 #include "section/which_bottom.h"
 #include "support/recording_surface.h"

@@ -10,7 +10,7 @@
 #include "model/design_state.h"
 #include "section/classifiers.h"
 #include "section/drawn_outline.h"
-#include "section/section_fixture.h"
+#include "support/section_fixture.h"
 #include "section/geometry.h"
 #include "section/section_context.h"
 #include "section/station_section.h"

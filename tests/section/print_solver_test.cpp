@@ -11,7 +11,7 @@
 #include "section/angle_solver.h"
 #include "section/drawn_outline.h"
 #include "section/printer_surface.h"
-#include "section/section_fixture.h"
+#include "support/section_fixture.h"
 #include "section/section_context.h"
 #include "section/station_section.h"
 #include "support/recording_printer.h"

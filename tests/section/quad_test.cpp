@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "model/numeric.h"
-#include "section/section_fixture.h"
+#include "support/section_fixture.h"
 
 namespace {
 

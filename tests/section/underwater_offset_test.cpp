@@ -16,7 +16,7 @@
 #include "section/section_context.h"
 #include "section/station_section.h"
 #include "section/drawn_outline.h"
-#include "section/section_fixture.h"
+#include "support/section_fixture.h"
 #include "support/recording_surface.h"
 #include "support/scripted_services.h"
 

@@ -8,6 +8,7 @@
 #include "shapes/deck_arched.h"
 #include "support/recording_surface.h"
 #include "support/scripted_services.h"
+#include "support/section_fixture.h"
 
 namespace {
 
@@ -65,13 +66,11 @@ testing::AssertionResult OneChain(const std::vector<DrawOp>& ops, P from, P to, 
   return testing::AssertionSuccess();
 }
 
-class ArchedDeck : public ::testing::Test {
+class ArchedDeck : public swtest::SectionFixture {
  protected:
   void SetUp() override {
-    sw::StartUpDesign(ds);
-    svc.install(ds);
-    ss.rCenterX = kCx;
-    ss.rWaterlineY = kWl;
+    SectionFixture::SetUp();
+    PlaceFrame(kCx, kWl);
     ss.rDepth = 12;
     ds.rFairCircle = 2;
   }
@@ -83,11 +82,6 @@ class ArchedDeck : public ::testing::Test {
     sw::DrawDeckArched(e, seamHt, seamWidth, peakHt, 100, sw::colour::kYellow);
     return surf.ops;
   }
-
-  sw::DesignState ds;
-  swtest::ScriptedServices svc;
-  sw::StationSection ss;
-  sw::SectionContext ctx;
 };
 
 TEST_F(ArchedDeck, PiecesJoinFromSeamToSeamAtEverySetting) {

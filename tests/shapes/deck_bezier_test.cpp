@@ -10,6 +10,7 @@
 #include "shapes/hatch_rule.h"
 #include "support/recording_surface.h"
 #include "support/scripted_services.h"
+#include "support/section_fixture.h"
 
 namespace {
 
@@ -17,13 +18,11 @@ using swtest::DrawOp;
 
 constexpr double kCx = 50, kWl = 40;
 
-class BezierDeck : public ::testing::Test {
+class BezierDeck : public swtest::SectionFixture {
  protected:
   void SetUp() override {
-    sw::StartUpDesign(ds);
-    svc.install(ds);
-    ss.rCenterX = kCx;
-    ss.rWaterlineY = kWl;
+    SectionFixture::SetUp();
+    PlaceFrame(kCx, kWl);
   }
   sw::SectionEnv env(swtest::RecordingSurface& s) { return {ds, ss, ctx, s}; }
   void SetHatch(int j, int16_t pos, float ht, float radius, double slope) {
@@ -33,11 +32,6 @@ class BezierDeck : public ::testing::Test {
     float* s[] = {&ds.rHatch1Slope, &ds.rHatch2Slope, &ds.rHatch3Slope};
     *p[j] = pos, *h[j] = ht, *r[j] = radius, *s[j] = sw::sng(slope);
   }
-
-  sw::DesignState ds;
-  swtest::ScriptedServices svc;
-  sw::StationSection ss;
-  sw::SectionContext ctx;
 };
 
 TEST_F(BezierDeck, ChordCountsOnScreenAndPaper) {

@@ -5,18 +5,17 @@
 #include "shapes/deck.h"
 #include "support/recording_surface.h"
 #include "support/scripted_services.h"
+#include "support/section_fixture.h"
 
 namespace {
 
 using swtest::DrawOp;
 
-class DeckDispatch : public ::testing::Test {
+class DeckDispatch : public swtest::SectionFixture {
  protected:
   void SetUp() override {
-    sw::StartUpDesign(ds);
-    svc.install(ds);
-    ss.rCenterX = 50;
-    ss.rWaterlineY = 40;
+    SectionFixture::SetUp();
+    PlaceFrame(50, 40);
     ss.rDepth = 12;
     ss.rSeamHt = 16, ss.rSeamWidth = 56, ss.rPeakHt = 26;
     ss.rPosition = 100;
@@ -27,11 +26,6 @@ class DeckDispatch : public ::testing::Test {
     sw::DrawDeck(e, ss.rSeamHt, ss.rSeamWidth, ss.rPeakHt, sw::colour::kGrey);
     return surf;
   }
-
-  sw::DesignState ds;
-  swtest::ScriptedServices svc;
-  sw::StationSection ss;
-  sw::SectionContext ctx;
 };
 
 TEST_F(DeckDispatch, CountsEveryCallAndDrawsOnlyWithShowDeck) {

@@ -10,6 +10,7 @@
 #include "shapes/deck_semi_ellipse.h"
 #include "support/recording_surface.h"
 #include "support/scripted_services.h"
+#include "support/section_fixture.h"
 
 namespace {
 
@@ -21,13 +22,11 @@ struct Pt {
   double x, y;  // offset from the centre line, height above the waterline
 };
 
-class SemiEllipseDeck : public ::testing::Test {
+class SemiEllipseDeck : public swtest::SectionFixture {
  protected:
   void SetUp() override {
-    sw::StartUpDesign(ds);
-    svc.install(ds);
-    ss.rCenterX = kCx;
-    ss.rWaterlineY = kWl;
+    SectionFixture::SetUp();
+    PlaceFrame(kCx, kWl);
   }
   sw::SectionEnv env(swtest::RecordingSurface& s) { return {ds, ss, ctx, s}; }
 
@@ -47,11 +46,6 @@ class SemiEllipseDeck : public ::testing::Test {
   double DentFloor() {
     return double(sw::rDeckHeightAtPoint(ds, 200)) - sw::rSeamHeightAtPoint(ds, 200);
   }
-
-  sw::DesignState ds;
-  swtest::ScriptedServices svc;
-  sw::StationSection ss;
-  sw::SectionContext ctx;
 };
 
 TEST_F(SemiEllipseDeck, PointCountsAndPeakMark) {

@@ -13,18 +13,17 @@
 #include "model/numeric.h"
 #include "support/recording_surface.h"
 #include "support/scripted_services.h"
+#include "support/section_fixture.h"
 
 namespace {
 
 using namespace sw;
 
-class CrossSectionTest : public ::testing::Test {
+class CrossSectionTest : public swtest::SectionFixture {
  protected:
   void SetUp() override {
-    svc.install(ds);
-    StartUpDesign(ds);
-    ss.rWaterlineY = 40;
-    ss.rCenterX = 35;
+    SectionFixture::SetUp();
+    PlaceFrame(35, 40);
   }
   void load(float position) { LoadSectionDimensions(env, position); }
   void draw(int16_t mode = smCurrent, int32_t colour = colour::kYellow) {
@@ -36,11 +35,6 @@ class CrossSectionTest : public ::testing::Test {
     return n;
   }
 
-  swtest::ScriptedServices svc;
-  DesignState ds;
-  StationSection ss;
-  SectionContext ctx;
-  swtest::RecordingSurface surf;
   SectionEnv env{ds, ss, ctx, surf};
 };
 

@@ -13,20 +13,13 @@
 #include "model/numeric.h"
 #include "section/quad.h"
 #include "support/scripted_services.h"
+#include "support/design_fixture.h"
 
 using namespace sw;
 
 namespace {
 
-class CurveAreas : public ::testing::Test {
- protected:
-  void SetUp() override {
-    svc.install(ds);
-    StartUpDesign(ds);
-  }
-  DesignState ds;
-  swtest::ScriptedServices svc;
-};
+class CurveAreas : public swtest::DesignFixture {};
 
 }  // namespace
 

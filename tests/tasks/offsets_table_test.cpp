@@ -21,6 +21,7 @@
 #include "shapes/side_bezier.h"
 #include "shapes/side_hollow.h"
 #include "support/scripted_services.h"
+#include "support/design_fixture.h"
 #include "support/test_files.h"
 
 using namespace sw;
@@ -57,11 +58,10 @@ std::vector<std::string> Items(const std::string& line) {
 std::string Q(const std::string& s) { return "\"" + s + "\""; }
 std::string R(float v, int16_t n) { return numText(sng(vRound(v, n))); }
 
-class OffsetsTable : public ::testing::Test {
+class OffsetsTable : public swtest::DesignFixture {
  protected:
   void SetUp() override {
-    svc.install(ds);
-    StartUpDesign(ds);
+    DesignFixture::SetUp();
     OpenPrintScreen(ds, ps);
   }
   void select(int16_t start, int16_t stop, int16_t skip) {
@@ -74,8 +74,6 @@ class OffsetsTable : public ::testing::Test {
     return Lines(TableOfOffsetsText(ds, ps, "NAME"));
   }
 
-  DesignState ds;
-  swtest::ScriptedServices svc;
   PrintScreenState ps;
 };
 

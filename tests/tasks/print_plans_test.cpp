@@ -15,17 +15,17 @@
 #include "model/numeric.h"
 #include "support/recording_printer.h"
 #include "support/scripted_services.h"
+#include "support/design_fixture.h"
 
 using namespace sw;
 using swtest::PrintOp;
 
 namespace {
 
-class PrintPlans : public ::testing::Test {
+class PrintPlans : public swtest::DesignFixture {
  protected:
   void SetUp() override {
-    svc.install(ds);
-    StartUpDesign(ds);
+    DesignFixture::SetUp();
     ds.services.printer = &printer;
     OpenPrintScreen(ds, ps);
   }
@@ -38,8 +38,6 @@ class PrintPlans : public ::testing::Test {
     return v;
   }
 
-  DesignState ds;
-  swtest::ScriptedServices svc;
   swtest::RecordingPrinter printer;
   PrintScreenState ps;
 };
