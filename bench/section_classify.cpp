@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "generic_stations.h"
 #include "model/curves.h"
 #include "model/design_state.h"
 #include "model/numeric.h"
@@ -14,24 +15,12 @@
 
 namespace {
 
-struct Station {
-  float W, d, A;
-};
-
-std::vector<Station> GenericStations(sw::DesignState& ds) {
-  std::vector<Station> st;
-  for (int p = ds.iEnter; p <= ds.iLeave; ++p) {
-    const float pos = static_cast<float>(p);
-    st.push_back({2 * sw::rWaterlineHalfWidthAtPoint(ds, pos), sw::rDepthAtPoint(ds, pos),
-                  sw::rAreaAtPoint(ds, pos)});
-  }
-  return st;
-}
+using swbench::Station;
 
 void Classify(benchmark::State& state, float waterDeg, float keelDeg) {
   sw::DesignState ds;
   sw::StartUpDesign(ds);
-  const std::vector<Station> stations = GenericStations(ds);
+  const std::vector<Station> stations = swbench::WaterlineStations(ds);
   const float water = sw::sng(waterDeg * sw::kPi / 180);
   const float keel = sw::sng(keelDeg * sw::kPi / 180);
   for (auto _ : state) {

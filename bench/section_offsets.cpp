@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "generic_stations.h"
 #include "model/curves.h"
 #include "model/design_state.h"
 #include "section/station_section.h"
@@ -14,24 +15,12 @@
 
 namespace {
 
-struct Station {
-  float W, d, A;
-};
-
-std::vector<Station> GenericStations(sw::DesignState& ds) {
-  std::vector<Station> st;
-  for (int p = ds.iEnter; p <= ds.iLeave; ++p) {
-    const float pos = static_cast<float>(p);
-    st.push_back({2 * sw::rWaterlineHalfWidthAtPoint(ds, pos), sw::rDepthAtPoint(ds, pos),
-                  sw::rAreaAtPoint(ds, pos)});
-  }
-  return st;
-}
+using swbench::Station;
 
 void Table(benchmark::State& state, float k, float B, float K) {
   sw::DesignState ds;
   sw::StartUpDesign(ds);
-  const std::vector<Station> stations = GenericStations(ds);
+  const std::vector<Station> stations = swbench::WaterlineStations(ds);
   sw::StationSection ss;
   constexpr int kOffsets = 30;
   for (auto _ : state) {

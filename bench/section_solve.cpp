@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "generic_stations.h"
 #include "model/curves.h"
 #include "model/design_state.h"
 #include "model/numeric.h"
@@ -28,9 +29,7 @@ class NullSurface : public sw::SectionSurface {
   long n = 0;
 };
 
-struct Station {
-  float d, W, A;
-};
+using swbench::Station;
 
 void BM_SolveWholeHull(benchmark::State& state) {
   sw::DesignState ds;
@@ -39,12 +38,7 @@ void BM_SolveWholeHull(benchmark::State& state) {
   ds.rMaxKeelAngle = sw::sng(80 * sw::kPi / 180);
   ds.rMinKeelWidth = static_cast<float>(state.range(0));  // flat-keel width, cm
   // The stations as the screen loads them (not part of the timed work).
-  std::vector<Station> stations;
-  for (int p = ds.iEnter; p <= ds.iLeave; ++p) {
-    float x = static_cast<float>(p);
-    stations.push_back({sw::rDepthAtPoint(ds, x), 2 * sw::rWaterlineHalfWidthAtPoint(ds, x),
-                        sw::rAreaAtPoint(ds, x)});
-  }
+  const std::vector<Station> stations = swbench::WaterlineStations(ds);
   sw::StationSection ss;
   ss.rCenterX = 50;
   ss.rWaterlineY = 40;
