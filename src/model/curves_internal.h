@@ -55,4 +55,11 @@ float bisectQuadrant(float x, double window, bool stationGrows, StationAt&& stat
   return m;
 }
 
+// One coordinate of a cubic Bezier piece (stem curves, deck-ridge pieces)
+// in Bernstein form.
+inline double bernsteinCubic(const double (&c)[4], double u) {
+  const double v = 1 - u;
+  return v * v * v * c[0] + 3 * v * v * u * c[1] + 3 * v * u * u * c[2] + u * u * u * c[3];
+}
+
 }  // namespace sw::curve_detail

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/curves.h"
+#include "model/curves_internal.h"
 #include "model/numeric.h"
 
 namespace sw {
@@ -82,13 +83,11 @@ float softLine(DesignState& ds, double x, int n) {
 }  // namespace
 
 double DeckPiece::stationAt(double u) const {
-  const double v = 1 - u;
-  return v * v * v * x[0] + 3 * v * v * u * x[1] + 3 * v * u * u * x[2] + u * u * u * x[3];
+  return curve_detail::bernsteinCubic(x, u);
 }
 
 double DeckPiece::heightAt(double u) const {
-  const double v = 1 - u;
-  return v * v * v * y[0] + 3 * v * v * u * y[1] + 3 * v * u * u * y[2] + u * u * u * y[3];
+  return curve_detail::bernsteinCubic(y, u);
 }
 
 float DeckSoftStrength(int softness) {

@@ -81,13 +81,11 @@ StemCurve makeStem(double wlStation, double tipStation, double tipHeight, double
 }  // namespace
 
 double StemCurve::stationAt(double u) const {
-  const double v = 1 - u;
-  return v * v * v * x[0] + 3 * v * v * u * x[1] + 3 * v * u * u * x[2] + u * u * u * x[3];
+  return curve_detail::bernsteinCubic(x, u);
 }
 
 double StemCurve::depthAt(double u) const {
-  const double v = 1 - u;
-  return v * v * v * y[0] + 3 * v * v * u * y[1] + 3 * v * u * u * y[2] + u * u * u * y[3];
+  return curve_detail::bernsteinCubic(y, u);
 }
 
 int16_t SearchRockerEnd(const DesignState& ds, double run, float stationExponent,
