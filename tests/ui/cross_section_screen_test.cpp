@@ -23,9 +23,9 @@
 #include "platform/twips.h"
 #include "support/recording_surface.h"
 #include "support/scripted_services.h"
+#include "ui/screen_fixture.h"
 #include "workbench/cross_section.h"
 #include "workbench/screens/frmCrossSec.h"
-#include "ui/screen_fixture.h"
 
 using sw::ui::frmCrossSec;
 using sw::ui::Navigator;

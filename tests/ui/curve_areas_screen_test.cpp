@@ -20,9 +20,9 @@
 #include "platform/navigator.h"
 #include "platform/twips.h"
 #include "support/scripted_services.h"
+#include "ui/screen_fixture.h"
 #include "views/curve_areas.h"
 #include "views/screens/frmCurveAreas.h"
-#include "ui/screen_fixture.h"
 
 using sw::ui::EntryBox;
 using sw::ui::frmCurveAreas;
