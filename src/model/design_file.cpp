@@ -241,7 +241,9 @@ struct Reader {
   void f32(float& field) {
     double v;
     if (!number(v)) return;
-    if (std::fabs(v) > FLT_MAX) {
+    // A value within half a step above the largest single rounds down to
+    // it: that is how the writer spells the largest single itself.
+    if (std::fabs(v) >= static_cast<double>(FLT_MAX) + 0x1p103) {
       overflow();
       return;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -757,4 +758,29 @@ TEST(DesignFileNumbers, EverySingleReadsBackExactly) {
   EXPECT_EQ(NumberItem(static_cast<int16_t>(-32768)), "-32768");
   EXPECT_EQ(NumberItem(111.0), "111");
   EXPECT_EQ(NumberItem(0.1 + 0.2), "0.30000000000000004");
+}
+
+// The writer spells the largest single as "3.4028235E+38", a little above
+// it; the reader must take that back, and refuse only what no single holds.
+TEST_F(DesignFile, LargestSinglesReadBack) {
+  ds.rMaxArea = FLT_MAX;
+  ds.rAb = -FLT_MAX;
+  ds.rATS = std::nextafter(FLT_MAX, 0.0f);
+  const std::string text = DesignFileText(ds);
+  DesignState back;
+  StartUpDesign(back);
+  std::istringstream in(text);
+  const DesignReadResult r = ReadDesignStream(in, "Bramwel", back);
+  ASSERT_TRUE(r.ok()) << r.message();
+  EXPECT_EQ(back.rMaxArea, FLT_MAX);
+  EXPECT_EQ(back.rAb, -FLT_MAX);
+  EXPECT_EQ(back.rATS, ds.rATS);
+
+  auto lines = splitCrLf(text);
+  for (const char* beyond : {"3.4028236E+38", "-3.4028236E+38", "1E+39"}) {
+    lines[6] = beyond;
+    std::istringstream bad(joinCrLf(lines));
+    DesignState d = back;
+    EXPECT_EQ(ReadDesignStream(bad, "Bramwel", d).message(), "Err 6. Overflow") << beyond;
+  }
 }
