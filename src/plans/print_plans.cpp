@@ -1,5 +1,6 @@
 #include "plans/print_plans.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/curves.h"
@@ -24,6 +25,12 @@ constexpr int kColumnStep = 16;
 constexpr int kRowStep = 23;
 
 constexpr double kDegToRadAdd = 0.017453292519943278;
+
+// The widest design the screens take (999 cm) tiles into 63 columns at life
+// size. A frame from a file can be any size; its tiling stops at 64 pages
+// each way, and the grid at the reach of those pages, so a print always ends.
+constexpr int kMaxPagesEachWay = 64;
+constexpr int kMaxGridReach = kMaxPagesEachWay * kRowStep + static_cast<int>(kPageHeight);
 
 // Colours of a colour printer, &HBBGGRR.
 constexpr int32_t kFrameColour = colour::kMagenta;
@@ -81,12 +88,12 @@ std::vector<float> PositionList(const PrintScreenState& ps, bool addStop) {
 
 int PageColumns(float frameWidth) {
   if (frameWidth < kPageWidth) return 1;
-  return cint(frameWidth) / kColumnStep + 1;
+  return std::min(cint(frameWidth) / kColumnStep + 1, kMaxPagesEachWay);
 }
 
 int PageRows(float frameHeight) {
   if (frameHeight < kPageHeight) return 1;
-  return cint(frameHeight) / kRowStep + 1;
+  return std::min(cint(frameHeight) / kRowStep + 1, kMaxPagesEachWay);
 }
 
 void GetSectionPrintDims(DesignState& ds, StationSection& ss, float& position, int16_t N) {
@@ -201,11 +208,11 @@ void PrintFrame(PrinterSurface& page, const StationSection& ss, bool color) {
   light(0, keelY, fw, peakY, kSeamColour);
 
   // Grid every 2 cm of the drawing; bounds rounded half to even.
-  const int below = cint(static_cast<double>(ss.rDepth) - 1);
+  const int below = std::min<int>(cint(static_cast<double>(ss.rDepth) - 1), kMaxGridReach);
   for (int k = 2; k <= below; k += 2) light(0, wy + k, fw, wy + k, kWetGridColour);
-  const int above = cint(static_cast<double>(ss.rPeakHt) - 1);
+  const int above = std::min<int>(cint(static_cast<double>(ss.rPeakHt) - 1), kMaxGridReach);
   for (int k = 2; k <= above; k += 2) light(0, wy - k, fw, wy - k, kDryGridColour);
-  const int side = cint(static_cast<double>(ss.rSeamWidth) / 2 - 1);
+  const int side = std::min<int>(cint(static_cast<double>(ss.rSeamWidth) / 2 - 1), kMaxGridReach);
   for (int k = 2; k <= side; k += 2) light(cx + k, 0, cx + k, ss.rFrameHt, kDryGridColour);
   for (int k = 2; k <= side; k += 2) light(cx - k, 0, cx - k, ss.rFrameHt, kDryGridColour);
 

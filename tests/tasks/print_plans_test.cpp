@@ -115,6 +115,12 @@ TEST(PageTiling, ColumnsAndRows) {
   for (auto [w, n] : widths) EXPECT_EQ(PageColumns(w), n) << w;
   const std::pair<float, int> heights[] = {{-3, 1}, {25.9f, 1}, {26, 2}, {49, 3}, {69.5f, 4}};
   for (auto [h, n] : heights) EXPECT_EQ(PageRows(h), n) << h;
+  // A frame from a file can be any size; its tiling stops at 64 pages.
+  const std::pair<float, int> wide[] = {{1010, 64}, {1100, 64}, {32767, 64}, {3e38f, 64}};
+  for (auto [w, n] : wide) EXPECT_EQ(PageColumns(w), n) << w;
+  const std::pair<float, int> tall[] = {{1100, 48}, {1440, 63}, {1500, 64}, {32767, 64}, {3e38f, 64}};
+  for (auto [h, n] : tall) EXPECT_EQ(PageRows(h), n) << h;
+  EXPECT_EQ(PageColumns(999), 63);  // the widest design the screens take
 }
 
 // ---------------------------------------------------------------- one station at 1/N
@@ -545,4 +551,18 @@ TEST_F(PrintPlans, PrinterFailureIsReportedOnceAndStopsTheRun) {
   PrintGraphicCrossSections(ds, ps);
   ASSERT_EQ(svc.messages.shown.size(), 2u);
   EXPECT_EQ(svc.messages.shown[1].text, "No printer is available. Nothing was printed.");
+}
+
+// A seam width no screen allows, from a file: the print ends after its 64
+// columns, and no page carries more grid than the tiles can show.
+TEST_F(PrintPlans, HugeFrameFromAFilePrintsBoundedPages) {
+  ds.rMaxSeamWidth = 1e6f;
+  ds.rMaxWatWidth = 1e6f;
+  ps.iScale = 99;
+  ps.rCurPosition = 320;
+  ps.iColorAnswer = kAnswerNo;
+  ASSERT_EQ(PrintCrossSection(ds, ps), PrintOutcome::Printed);
+  EXPECT_GT(ps.ss.rFrameWidth, 10000.0f);
+  EXPECT_EQ(printer.jobs.size(), 64u);
+  EXPECT_LT(printer.ops.size(), 64u * 5000u);
 }

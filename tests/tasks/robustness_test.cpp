@@ -1,0 +1,402 @@
+// Hostile designs: every field a design file can hold pushed to its edges,
+// alone and in fixed-seed random mixes, run through every core path the
+// screens, the printer and the files use. Nothing may throw, hang or leave a
+// NaN or an infinity in a drawing, a label, a readout or a file. A byte fuzz
+// of the design-file reader follows: it must end, fail with its message or
+// succeed, and never leave the open design half replaced.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <ctime>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/curves.h"
+#include "model/design_file.h"
+#include "model/design_state.h"
+#include "model/hydrostatics.h"
+#include "model/numeric.h"
+#include "plans/offsets_table.h"
+#include "plans/print_plans.h"
+#include "section/section_context.h"
+#include "section/station_section.h"
+#include "support/recording_printer.h"
+#include "support/recording_surface.h"
+#include "support/scripted_services.h"
+#include "support/test_files.h"
+#include "views/curve_areas.h"
+#include "workbench/cross_section.h"
+
+using namespace sw;
+
+namespace {
+
+constexpr float kHuge = 1e6f;
+constexpr float kHalfPi = 1.5707964f;
+
+const std::vector<float> kExponents = {0, -1, -0.5f, 1e-6f, 50, kHuge, FLT_MAX};
+// Lengths go to a million cm: far beyond any screen's range, yet products of
+// a few of them stay within a single.
+const std::vector<float> kLengths = {0, -10, 1e-6f, 0.5f, 1e4f, kHuge, -kHuge};
+const std::vector<float> kAngles = {0, -1, 1e-6f, 0.009f, 0.0101f, kHalfPi, 1.6f, 3.2f, 100, -FLT_MAX};
+const std::vector<int16_t> kStations = {0, -1, 1, 10, 499, 500, 501, 32767, -32768};
+const std::vector<int16_t> kCodes = {-1, 0, 1, 2, 3, 4, 11, 31, 32767, -32768};
+
+// One field (or a group that goes together) set to one of its hostile values.
+struct Mutator {
+  const char* name;
+  int count;  // number of values
+  std::function<void(DesignState&, int)> apply;
+};
+
+Mutator floats(const char* name, const std::vector<float>& values,
+               std::function<void(DesignState&, float)> set) {
+  return {name, static_cast<int>(values.size()),
+          [values, set](DesignState& d, int k) { set(d, values[static_cast<size_t>(k)]); }};
+}
+Mutator shorts(const char* name, const std::vector<int16_t>& values,
+               std::function<void(DesignState&, int16_t)> set) {
+  return {name, static_cast<int>(values.size()),
+          [values, set](DesignState& d, int k) { set(d, values[static_cast<size_t>(k)]); }};
+}
+
+// Deck point lists: unsorted, duplicated, out of the hull, empty, a count
+// that the arrays do not hold.
+void SetDeckPoints(DesignState& d, int which) {
+  struct P {
+    int16_t pos;
+    float ht;
+  };
+  static const std::vector<std::vector<P>> lists = {
+      {{300, 40}, {100, 30}, {200, 35}},
+      {{200, 30}, {200, 40}, {200, 35}},
+      {{-50, 30}, {700, 40}, {32767, 35}},
+      {{0, 0}, {500, 0}},
+      {{250, -20}, {251, 1e6f}},
+      {{1, FLT_MAX}, {2, -FLT_MAX}},
+      {{250, 30}},
+  };
+  if (which < static_cast<int>(lists.size())) {
+    const auto& l = lists[static_cast<size_t>(which)];
+    d.iNumDeckPts = static_cast<int16_t>(l.size());
+    d.iDeckPos.clear();
+    d.rDeckHt.clear();
+    d.iDeckPos.redim(d.iNumDeckPts);
+    d.rDeckHt.redim(d.iNumDeckPts);
+    for (int k = 1; k <= d.iNumDeckPts; ++k) {
+      d.iDeckPos[k] = l[static_cast<size_t>(k - 1)].pos;
+      d.rDeckHt[k] = l[static_cast<size_t>(k - 1)].ht;
+    }
+  } else if (which == static_cast<int>(lists.size())) {
+    d.iNumDeckPts = 40;  // more than the arrays hold
+  } else {
+    d.iNumDeckPts = -3;
+  }
+}
+
+std::vector<Mutator> AllMutators() {
+  std::vector<Mutator> m;
+  m.push_back(shorts("iEnter", kStations, [](DesignState& d, int16_t v) { d.iEnter = v; }));
+  m.push_back(shorts("iLeave", kStations, [](DesignState& d, int16_t v) { d.iLeave = v; }));
+  m.push_back(shorts("iLength", {0, 1, 2, 11, 32767, -1, -32768},
+                     [](DesignState& d, int16_t v) { d.iLength = v; }));
+  m.push_back({"enter>=leave", 3, [](DesignState& d, int k) {
+                 const int16_t e[] = {300, 250, 0};
+                 const int16_t l[] = {100, 250, 0};
+                 d.iEnter = e[k];
+                 d.iLeave = l[k];
+               }});
+  m.push_back({"leave=length", 2, [](DesignState& d, int k) {
+                 d.iLeave = d.iLength;
+                 if (k == 1) d.iEnter = 0;
+               }});
+  m.push_back(floats("rLocMaxArea", {0, -5, 1e-6f, 20, 494, 500, 600, kHuge, FLT_MAX},
+                     [](DesignState& d, float v) { d.rLocMaxArea = v; }));
+  m.push_back(floats("rMaxArea", kLengths, [](DesignState& d, float v) { d.rMaxArea = v; }));
+  m.push_back(floats("area exponents", kExponents, [](DesignState& d, float v) {
+    d.rAb = d.rAmb = d.rAms = d.rAs = v;
+  }));
+  m.push_back(floats("rAb", kExponents, [](DesignState& d, float v) { d.rAb = v; }));
+  m.push_back(floats("rMaxSeamWidth", kLengths, [](DesignState& d, float v) { d.rMaxSeamWidth = v; }));
+  m.push_back(shorts("iLocMaxSeamWidth", kStations,
+                     [](DesignState& d, int16_t v) { d.iLocMaxSeamWidth = v; }));
+  m.push_back(floats("seam width exponents", kExponents, [](DesignState& d, float v) {
+    d.rPb = d.rPmb = d.rPms = d.rPs = v;
+  }));
+  m.push_back(floats("rMaxWatWidth", kLengths, [](DesignState& d, float v) { d.rMaxWatWidth = v; }));
+  m.push_back({"waterline wider than seam", 2, [](DesignState& d, int k) {
+                 d.rMaxWatWidth = k == 0 ? d.rMaxSeamWidth * 2 : d.rMaxSeamWidth;
+               }});
+  m.push_back(shorts("iLocMaxWatWidth", kStations,
+                     [](DesignState& d, int16_t v) { d.iLocMaxWatWidth = v; }));
+  m.push_back(floats("waterline exponents", kExponents, [](DesignState& d, float v) {
+    d.rWb = d.rWmb = d.rWms = d.rWs = v;
+  }));
+  m.push_back(floats("seam heights", {0, -10, 1e-6f, kHuge, -kHuge},
+                     [](DesignState& d, float v) { d.rSeamHtBow = d.rSeamHtLow = d.rSeamHtStern = v; }));
+  m.push_back(floats("rSeamHtLow", {0, -10, kHuge, 100},
+                     [](DesignState& d, float v) { d.rSeamHtLow = v; }));
+  m.push_back(shorts("iLocLowSeam", kStations, [](DesignState& d, int16_t v) { d.iLocLowSeam = v; }));
+  m.push_back(floats("seam exponents", kExponents, [](DesignState& d, float v) {
+    d.rSb = d.rSmb = d.rSms = d.rSs = v;
+  }));
+  m.push_back(shorts("iLocMaxDepth", kStations, [](DesignState& d, int16_t v) { d.iLocMaxDepth = v; }));
+  m.push_back(floats("rMaxDepth", kLengths, [](DesignState& d, float v) { d.rMaxDepth = v; }));
+  m.push_back(floats("rocker exponents", kExponents, [](DesignState& d, float v) {
+    d.rRb = d.rRmb = d.rRms = d.rRs = v;
+  }));
+  m.push_back(floats("rRb", kExponents, [](DesignState& d, float v) { d.rRb = v; }));
+  m.push_back(shorts("iSideShape", kCodes, [](DesignState& d, int16_t v) { d.iSideShape = v; }));
+  m.push_back(shorts("iDeckShape", kCodes, [](DesignState& d, int16_t v) { d.iDeckShape = v; }));
+  m.push_back(shorts("iHowPeak", {-1, 0, 30, 31, 100, 32767, -32768},
+                     [](DesignState& d, int16_t v) { d.iHowPeak = v; }));
+  m.push_back(shorts("control points", {-1, 0, 11, 100, 32767},
+                     [](DesignState& d, int16_t v) {
+                       d.iDeckPeakCP = d.iDeckSLcp = d.iSideSLcp = d.iSideWLcp = v;
+                     }));
+  m.push_back(shorts("iDeckSoft", {-1, 0, 1, 11, 32767}, [](DesignState& d, int16_t v) { d.iDeckSoft = v; }));
+  m.push_back(floats("fair circles", {0, -1, 1e-6f, 100, kHuge},
+                     [](DesignState& d, float v) { d.rFairCircle = d.rFairCircleWL = v; }));
+  m.push_back(floats("circle side", {0, -1, 1e-6f, 2, kHuge}, [](DesignState& d, float v) {
+    d.rCSThirdPtHt = d.rCSThirdPtWidth = d.rCSTanDeck = d.rCSTanWater = v;
+    d.rCSTanThirdSeam = d.rCSTanThirdWater = d.rCSThirdSlope = v;
+  }));
+  m.push_back(floats("rMinKeelWidth", {0, -5, 1e-6f, 5, 60, kHuge},
+                     [](DesignState& d, float v) { d.rMinKeelWidth = v; }));
+  m.push_back(floats("rMinSeamWidth", {0, -5, 5, 100, kHuge},
+                     [](DesignState& d, float v) { d.rMinSeamWidth = v; }));
+  m.push_back(floats("rMaxWaterAngle", kAngles, [](DesignState& d, float v) { d.rMaxWaterAngle = v; }));
+  m.push_back(floats("rMaxKeelAngle", kAngles, [](DesignState& d, float v) { d.rMaxKeelAngle = v; }));
+  m.push_back(shorts("iSideConstraint", {-1, 0, 1, 2, 32767},
+                     [](DesignState& d, int16_t v) { d.iSideConstraint = v; }));
+  m.push_back(floats("rAddAngle", {-1000, -90, 0, 45, 90, 1e6f, FLT_MAX},
+                     [](DesignState& d, float v) { d.rAddAngle = v; }));
+  m.push_back(floats("rATS", {0, -1, 1e-6f, 1e4f, kHuge, FLT_MAX}, [](DesignState& d, float v) { d.rATS = v; }));
+  m.push_back({"hatch", 14, [](DesignState& d, int k) {
+                 const int16_t pos[] = {0, 500, 1, 250, 250, 250, 250, 250, 250, 250, 250, -5, 32767, 250};
+                 const float radius[] = {20, 20, 20, 0, kHuge, -5, 20, 20, 20, 20, FLT_MAX, 20, 20, 1e-6f};
+                 const float slope[] = {1, 1, 1, 1, 1, 1, 0, kHalfPi, -1, 100, 1, 1, 1, 1e-7f};
+                 const float ht[] = {40, 40, 40, 40, 40, 40, 40, 40, 40, 0, -20, 40, 40, kHuge};
+                 d.iHatch1Pos = d.iHatch2Pos = d.iHatch3Pos = pos[k];
+                 d.rHatch1Radius = radius[k];
+                 d.rHatch2Radius = radius[k] / 2;
+                 d.rHatch3Radius = radius[k] > 1e30f ? radius[k] : radius[k] * 2;
+                 d.rHatch1Slope = d.rHatch2Slope = d.rHatch3Slope = slope[k];
+                 d.rHatch1Ht = ht[k];
+                 d.rHatch2Ht = ht[k] + 5;
+                 d.rHatch3Ht = ht[k] - 5;
+               }});
+  m.push_back({"deck points", 9, SetDeckPoints});
+  m.push_back({"hump", 4, [](DesignState& d, int k) {
+                 const int16_t s[] = {100, 300, -32768, 0};
+                 const int16_t e[] = {300, 100, 32767, 0};
+                 d.iStartHump = s[k];
+                 d.iEndHump = e[k];
+               }});
+  return m;
+}
+
+// Letters of a non-finite number outside the text items of a line.
+bool HasNonFinite(const std::string& text) {
+  bool quoted = false;
+  std::string bare;
+  for (char c : text) {
+    if (c == '"') {
+      quoted = !quoted;
+      continue;
+    }
+    if (!quoted) bare.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  }
+  return bare.find("nan") != std::string::npos || bare.find("inf") != std::string::npos;
+}
+
+bool Finite(double v) { return std::isfinite(v); }
+
+class Robustness : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartUpDesign(base);
+    svc.install(base);
+    base.services.printer = &printer;
+  }
+
+  // Every path on one design; `what` names it in failures.
+  void Exercise(DesignState ds, const std::string& what) {
+    SCOPED_TRACE(what);
+    ds.iRockerBowAngle = ds.iRockerSternAngle = -1;
+    RefreshDerivedValues(ds);
+    // A volume beyond a single may be infinite (its readouts say "NA"),
+    // never NaN; the centre of buoyancy is always a number.
+    EXPECT_FALSE(std::isnan(ds.rVolume) || std::isnan(ds.rVolumeBow) || std::isnan(ds.rVolumeStern));
+    EXPECT_TRUE(Finite(ds.rCenterOfBuoyancy)) << ds.rVolume << " " << ds.rCenterOfBuoyancy;
+    if (getenv("SW_ROBUST_TRACE")) fprintf(stderr, "%ld %s\n", (long)clock(), what.c_str());
+
+    const float L = ds.iLength;
+    const std::vector<float> stations = {0.0f,         1.0f,         static_cast<float>(ds.iEnter),
+                                         ds.rLocMaxArea, L / 3,        L / 2,
+                                         static_cast<float>(ds.iLeave), L - 1, L, -3.0f, L + 7};
+    for (float p : stations) {
+      const float v[] = {rAreaAtPoint(ds, p),       rSeamHeightAtPoint(ds, p),
+                         rSeamHalfWidthAtPoint(ds, p), rWaterlineHalfWidthAtPoint(ds, p),
+                         rDepthAtPoint(ds, p),      rDeckHeightAtPoint(ds, p)};
+      for (float x : v) EXPECT_TRUE(Finite(x)) << "curve at " << p << ": " << x;
+    }
+
+    // The cross-section screen: anchors, then each mode at a few stations.
+    StationSection ss;
+    SectionContext ctx;
+    swtest::RecordingSurface surf;
+    SectionEnv env{ds, ss, ctx, surf};
+    ss.rCenterX = 35;
+    ss.rWaterlineY = 40;
+    FindWaterAngleAnchors(env);
+    EXPECT_TRUE(Finite(ds.rATSBowAngle) && Finite(ds.rATSSternAngle));
+    for (float p : {1.0f, L / 4, ds.rLocMaxArea, L / 2, L - 1}) {
+      for (int16_t m : {smRange, smCurrent, smSolveOnly, smMovie}) {
+        float position = p;
+        surf.clear();
+        LoadSectionDimensions(env, position);
+        int32_t colour = colour::kYellow;
+        int16_t mode = m;
+        DrawCrossSection(env, colour, mode);
+        CheckOps(surf, p);
+        EXPECT_TRUE(Finite(ss.rWaterAng)) << p;
+        for (const std::string* t : {&ctx.lblWaterAng, &ctx.lblWetSurVal, &ctx.lblWhichBottom,
+                                     &ctx.lblNumDraw})
+          EXPECT_FALSE(HasNonFinite(*t)) << p << ": " << *t;
+      }
+    }
+
+    // The printer, one station strictly inside at the smallest scale (the
+    // page count grows with the frame).
+    PrintScreenState ps;
+    OpenPrintScreen(ds, ps);
+    ps.iScale = 99;
+    ps.rCurPosition = ds.iLength > 2 ? static_cast<float>(ds.iLength / 2) : 0.5f;
+    ps.iColorAnswer = kAnswerYes;
+    ps.bColor = true;
+    printer.ops.clear();
+    printer.jobs.clear();
+    {
+      // Huge frames tile into many pages; those are printed only as far as
+      // the page count goes, which must stay bounded.
+      StationSection probe;
+      float at = ps.rCurPosition;
+      GetSectionPrintDims(ds, probe, at, ps.iScale);
+      const int pages = PageColumns(probe.rFrameWidth) * PageRows(probe.rFrameHt);
+      EXPECT_LE(pages, 64 * 64);
+      if (pages <= 12) PrintCrossSection(ds, ps);
+    }
+    for (const auto& op : printer.ops) {
+      EXPECT_TRUE(Finite(op.x1) && Finite(op.y1) && Finite(op.x2) && Finite(op.y2) &&
+                  Finite(op.start) && Finite(op.end))
+          << "print op " << op.kind;
+      if (op.kind == swtest::PrintOp::Text) EXPECT_FALSE(HasNonFinite(op.text)) << op.text;
+    }
+
+    // The table of offsets for the families that have one.
+    if (TableFamiliesSupported(ds)) {
+      for (int16_t format : {tfDefault, tfSimpleGrid, tfXYZ}) {
+        PrintScreenState ts;
+        OpenPrintScreen(ds, ts);
+        ts.iTableFormat = format;
+        // A row has one item per grid step out to the widest seam; a coarse
+        // step keeps the rows of a huge seam short.
+        const float halfSeam =
+            std::max({std::fabs(ds.rMaxSeamWidth), std::fabs(ds.rMinSeamWidth),
+                      std::fabs(2 * rSeamHalfWidthAtPoint(ds, ts.iStart))}) / 2;
+        if (halfSeam > 300) ts.rGridStep = halfSeam / 300;
+        ts.iStart = static_cast<int16_t>(ds.iLength / 2);
+        ts.iStop = ts.iStart;
+        const std::string text = TableOfOffsetsText(ds, ts, "NAME");
+        EXPECT_FALSE(HasNonFinite(text)) << "table format " << format;
+      }
+    }
+
+    // The curve-of-areas readouts and curve.
+    const HydrostaticsTexts h = HydrostaticsReadouts(ds);
+    for (const std::string* t : {&h.volume, &h.displacement, &h.priCoe[0], &h.priCoe[1],
+                                 &h.priCoe[2], &h.centerOfBuoy, &h.cobPercent, &h.secCoef,
+                                 &h.dispLen})
+      EXPECT_FALSE(HasNonFinite(*t)) << *t;
+    for (bool feet : {false, true}) {
+      ds.bDecimalFeet = feet;
+      const ImperialTexts im = ImperialLabelTexts(ds);
+      for (const auto& t : im.lengthInch) EXPECT_FALSE(HasNonFinite(t)) << t;
+      EXPECT_FALSE(HasNonFinite(im.maxAreaSqrFt)) << im.maxAreaSqrFt;
+    }
+    for (int s : {0, 1, static_cast<int>(ds.iLength / 2), static_cast<int>(ds.iLength)})
+      EXPECT_TRUE(Finite(MaxAreaLimitAt(ds, s))) << s;
+    for (int t = 0; t <= 90; t += 15) {
+      const AreaPoint b =
+          BowQuarterPoint(ds.iEnter, ds.rLocMaxArea, ds.rMaxArea, t, ds.rAmb, ds.rAb);
+      const AreaPoint s =
+          SternQuarterPoint(ds.iLeave, ds.rLocMaxArea, ds.rMaxArea, t, ds.rAms, ds.rAs);
+      EXPECT_TRUE(Finite(b.x) && Finite(b.y) && Finite(s.x) && Finite(s.y)) << t;
+    }
+    EXPECT_TRUE(Finite(StraightLinesMarker(ds)));
+
+    // The design file, written and read back, holds the same design.
+    const std::string file = DesignFileText(ds);
+    EXPECT_FALSE(HasNonFinite(file));
+    DesignState back;
+    StartUpDesign(back);
+    std::istringstream in(file);
+    const DesignReadResult r = ReadDesignStream(in, ds.sSignature, back);
+    EXPECT_TRUE(r.ok()) << r.message();
+    EXPECT_EQ(DesignFileText(back), file);
+  }
+
+  void CheckOps(const swtest::RecordingSurface& surf, float p) {
+    for (const auto& op : surf.ops) {
+      const bool ok = Finite(op.a) && Finite(op.b) && Finite(op.c) && Finite(op.d) &&
+                      Finite(op.start) && Finite(op.end);
+      EXPECT_TRUE(ok) << "draw op " << op.kind << " at " << p << ": " << op.a << " " << op.b
+                      << " " << op.c << " " << op.d;
+      if (!ok) return;
+    }
+  }
+
+  DesignState base;
+  swtest::ScriptedServices svc;
+  swtest::RecordingPrinter printer;
+};
+
+// Each field alone at each of its edges.
+TEST_F(Robustness, EveryFieldAloneAtItsEdges) {
+  for (const Mutator& m : AllMutators()) {
+    for (int k = 0; k < m.count; ++k) {
+      DesignState ds = base;
+      m.apply(ds, k);
+      Exercise(ds, std::string(m.name) + " #" + std::to_string(k));
+      if (HasFailure() && !getenv("SW_ROBUST_ALL")) return;
+    }
+  }
+}
+
+// Several edges at once, drawn from a fixed seed.
+TEST_F(Robustness, RandomMixesOfEdges) {
+  const std::vector<Mutator> all = AllMutators();
+  std::mt19937 rng(20261226);
+  for (int design = 0; design < 150; ++design) {
+    DesignState ds = base;
+    std::string what = "mix " + std::to_string(design) + ":";
+    const int n = 2 + static_cast<int>(rng() % 5);
+    for (int i = 0; i < n; ++i) {
+      const Mutator& m = all[rng() % all.size()];
+      const int k = static_cast<int>(rng() % static_cast<unsigned>(m.count));
+      m.apply(ds, k);
+      what += std::string(" ") + m.name + "#" + std::to_string(k);
+    }
+    Exercise(ds, what);
+    if (HasFailure() && !getenv("SW_ROBUST_ALL")) return;
+  }
+}
+
+}  // namespace
