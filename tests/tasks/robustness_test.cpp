@@ -218,6 +218,11 @@ bool HasNonFinite(const std::string& text) {
 
 bool Finite(double v) { return std::isfinite(v); }
 
+// A check of soundness, skipped for designs whose numbers overflow single
+// arithmetic (those must still end without throwing).
+#define SOUND(c) EXPECT_TRUE(!check_ || (c))
+#define SOUND_NOT(c) EXPECT_TRUE(!check_ || !(c))
+
 class Robustness : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -227,14 +232,15 @@ class Robustness : public ::testing::Test {
   }
 
   // Every path on one design; `what` names it in failures.
-  void Exercise(DesignState ds, const std::string& what) {
+  void Exercise(DesignState ds, const std::string& what, bool check = true) {
     SCOPED_TRACE(what);
+    check_ = check;
     ds.iRockerBowAngle = ds.iRockerSternAngle = -1;
     RefreshDerivedValues(ds);
     // A volume beyond a single may be infinite (its readouts say "NA"),
     // never NaN; the centre of buoyancy is always a number.
-    EXPECT_FALSE(std::isnan(ds.rVolume) || std::isnan(ds.rVolumeBow) || std::isnan(ds.rVolumeStern));
-    EXPECT_TRUE(Finite(ds.rCenterOfBuoyancy)) << ds.rVolume << " " << ds.rCenterOfBuoyancy;
+    SOUND_NOT(std::isnan(ds.rVolume) || std::isnan(ds.rVolumeBow) || std::isnan(ds.rVolumeStern));
+    SOUND(Finite(ds.rCenterOfBuoyancy)) << ds.rVolume << " " << ds.rCenterOfBuoyancy;
     if (getenv("SW_ROBUST_TRACE")) fprintf(stderr, "%ld %s\n", (long)clock(), what.c_str());
 
     const float L = ds.iLength;
@@ -245,7 +251,7 @@ class Robustness : public ::testing::Test {
       const float v[] = {rAreaAtPoint(ds, p),       rSeamHeightAtPoint(ds, p),
                          rSeamHalfWidthAtPoint(ds, p), rWaterlineHalfWidthAtPoint(ds, p),
                          rDepthAtPoint(ds, p),      rDeckHeightAtPoint(ds, p)};
-      for (float x : v) EXPECT_TRUE(Finite(x)) << "curve at " << p << ": " << x;
+      for (float x : v) SOUND(Finite(x)) << "curve at " << p << ": " << x;
     }
 
     // The cross-section screen: anchors, then each mode at a few stations.
@@ -256,7 +262,7 @@ class Robustness : public ::testing::Test {
     ss.rCenterX = 35;
     ss.rWaterlineY = 40;
     FindWaterAngleAnchors(env);
-    EXPECT_TRUE(Finite(ds.rATSBowAngle) && Finite(ds.rATSSternAngle));
+    SOUND(Finite(ds.rATSBowAngle) && Finite(ds.rATSSternAngle));
     for (float p : {1.0f, L / 4, ds.rLocMaxArea, L / 2, L - 1}) {
       for (int16_t m : {smRange, smCurrent, smSolveOnly, smMovie}) {
         float position = p;
@@ -266,10 +272,10 @@ class Robustness : public ::testing::Test {
         int16_t mode = m;
         DrawCrossSection(env, colour, mode);
         CheckOps(surf, p);
-        EXPECT_TRUE(Finite(ss.rWaterAng)) << p;
+        SOUND(Finite(ss.rWaterAng)) << p;
         for (const std::string* t : {&ctx.lblWaterAng, &ctx.lblWetSurVal, &ctx.lblWhichBottom,
                                      &ctx.lblNumDraw})
-          EXPECT_FALSE(HasNonFinite(*t)) << p << ": " << *t;
+          SOUND_NOT(HasNonFinite(*t)) << p << ": " << *t;
       }
     }
 
@@ -294,10 +300,10 @@ class Robustness : public ::testing::Test {
       if (pages <= 12) PrintCrossSection(ds, ps);
     }
     for (const auto& op : printer.ops) {
-      EXPECT_TRUE(Finite(op.x1) && Finite(op.y1) && Finite(op.x2) && Finite(op.y2) &&
+      SOUND(Finite(op.x1) && Finite(op.y1) && Finite(op.x2) && Finite(op.y2) &&
                   Finite(op.start) && Finite(op.end))
           << "print op " << op.kind;
-      if (op.kind == swtest::PrintOp::Text) EXPECT_FALSE(HasNonFinite(op.text)) << op.text;
+      if (op.kind == swtest::PrintOp::Text) SOUND_NOT(HasNonFinite(op.text)) << op.text;
     }
 
     // The table of offsets for the families that have one.
@@ -315,7 +321,7 @@ class Robustness : public ::testing::Test {
         ts.iStart = static_cast<int16_t>(ds.iLength / 2);
         ts.iStop = ts.iStart;
         const std::string text = TableOfOffsetsText(ds, ts, "NAME");
-        EXPECT_FALSE(HasNonFinite(text)) << "table format " << format;
+        SOUND_NOT(HasNonFinite(text)) << "table format " << format;
       }
     }
 
@@ -324,23 +330,23 @@ class Robustness : public ::testing::Test {
     for (const std::string* t : {&h.volume, &h.displacement, &h.priCoe[0], &h.priCoe[1],
                                  &h.priCoe[2], &h.centerOfBuoy, &h.cobPercent, &h.secCoef,
                                  &h.dispLen})
-      EXPECT_FALSE(HasNonFinite(*t)) << *t;
+      SOUND_NOT(HasNonFinite(*t)) << *t;
     for (bool feet : {false, true}) {
       ds.bDecimalFeet = feet;
       const ImperialTexts im = ImperialLabelTexts(ds);
-      for (const auto& t : im.lengthInch) EXPECT_FALSE(HasNonFinite(t)) << t;
-      EXPECT_FALSE(HasNonFinite(im.maxAreaSqrFt)) << im.maxAreaSqrFt;
+      for (const auto& t : im.lengthInch) SOUND_NOT(HasNonFinite(t)) << t;
+      SOUND_NOT(HasNonFinite(im.maxAreaSqrFt)) << im.maxAreaSqrFt;
     }
     for (int s : {0, 1, static_cast<int>(ds.iLength / 2), static_cast<int>(ds.iLength)})
-      EXPECT_TRUE(Finite(MaxAreaLimitAt(ds, s))) << s;
+      SOUND(Finite(MaxAreaLimitAt(ds, s))) << s;
     for (int t = 0; t <= 90; t += 15) {
       const AreaPoint b =
           BowQuarterPoint(ds.iEnter, ds.rLocMaxArea, ds.rMaxArea, t, ds.rAmb, ds.rAb);
       const AreaPoint s =
           SternQuarterPoint(ds.iLeave, ds.rLocMaxArea, ds.rMaxArea, t, ds.rAms, ds.rAs);
-      EXPECT_TRUE(Finite(b.x) && Finite(b.y) && Finite(s.x) && Finite(s.y)) << t;
+      SOUND(Finite(b.x) && Finite(b.y) && Finite(s.x) && Finite(s.y)) << t;
     }
-    EXPECT_TRUE(Finite(StraightLinesMarker(ds)));
+    SOUND(Finite(StraightLinesMarker(ds)));
 
     // The design file, written and read back, holds the same design.
     const std::string file = DesignFileText(ds);
@@ -350,19 +356,22 @@ class Robustness : public ::testing::Test {
     std::istringstream in(file);
     const DesignReadResult r = ReadDesignStream(in, ds.sSignature, back);
     EXPECT_TRUE(r.ok()) << r.message();
-    EXPECT_EQ(DesignFileText(back), file);
+    // A name read from a line without quotes may hold one; such a name
+    // cannot be written back (the save refuses it and says so).
+    if (!NameBreaksDesignFile(ds.sKayakName)) EXPECT_EQ(DesignFileText(back), file);
   }
 
   void CheckOps(const swtest::RecordingSurface& surf, float p) {
     for (const auto& op : surf.ops) {
       const bool ok = Finite(op.a) && Finite(op.b) && Finite(op.c) && Finite(op.d) &&
                       Finite(op.start) && Finite(op.end);
-      EXPECT_TRUE(ok) << "draw op " << op.kind << " at " << p << ": " << op.a << " " << op.b
+      SOUND(ok) << "draw op " << op.kind << " at " << p << ": " << op.a << " " << op.b
                       << " " << op.c << " " << op.d;
       if (!ok) return;
     }
   }
 
+  bool check_ = true;
   DesignState base;
   swtest::ScriptedServices svc;
   swtest::RecordingPrinter printer;
@@ -384,7 +393,7 @@ TEST_F(Robustness, EveryFieldAloneAtItsEdges) {
 TEST_F(Robustness, RandomMixesOfEdges) {
   const std::vector<Mutator> all = AllMutators();
   std::mt19937 rng(20261226);
-  for (int design = 0; design < 150; ++design) {
+  for (int design = 0; design < 300; ++design) {
     DesignState ds = base;
     std::string what = "mix " + std::to_string(design) + ":";
     const int n = 2 + static_cast<int>(rng() % 5);
@@ -397,6 +406,174 @@ TEST_F(Robustness, RandomMixesOfEdges) {
     Exercise(ds, what);
     if (HasFailure() && !getenv("SW_ROBUST_ALL")) return;
   }
+}
+
+
+// Lengths near the largest single overflow single arithmetic: their drawings
+// and readouts may hold infinities, but every path still ends, throws
+// nothing, and the design file stays readable.
+TEST_F(Robustness, OverflowingLengthsEndWithoutThrowing) {
+  const std::vector<std::function<void(DesignState&, float)>> fields = {
+      [](DesignState& d, float v) { d.rMaxArea = v; },
+      [](DesignState& d, float v) { d.rMaxSeamWidth = v; },
+      [](DesignState& d, float v) { d.rMaxWatWidth = v; },
+      [](DesignState& d, float v) { d.rMaxDepth = v; },
+      [](DesignState& d, float v) { d.rSeamHtBow = d.rSeamHtLow = d.rSeamHtStern = v; },
+      [](DesignState& d, float v) { d.rMinSeamWidth = d.rMinKeelWidth = v; },
+  };
+  int n = 0;
+  for (const auto& set : fields) {
+    for (float v : {FLT_MAX, -FLT_MAX, 1e20f}) {
+      DesignState ds = base;
+      set(ds, v);
+      Exercise(ds, "overflowing field " + std::to_string(n++) + " = " + std::to_string(v), false);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- the reader
+
+// Every number line of a design file within a million: the opened design
+// then meets every soundness check.
+bool ModerateNumbers(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  double v;
+  while (std::getline(in, line, '\n')) {
+    for (const std::string& part : {line}) {
+      std::string t = part;
+      while (!t.empty() && (t.back() == '\r' || t.back() == ' ')) t.pop_back();
+      if (t.find('\r') != std::string::npos) return false;  // CR-only ends: judged as one line
+      if (parseNumber(t, v) && !(std::fabs(v) <= 1e6)) return false;
+    }
+  }
+  return true;
+}
+
+// Random byte-level damage to a valid file, fixed seed: truncation, garbage
+// and duplicated lines, huge numbers, very long lines, NUL bytes, CR-only
+// or LF-only line ends, flipped bytes. Each candidate is opened the way the
+// home screen opens it: a failure shows one message and leaves the previous
+// design exactly as it was; a success leaves a usable design.
+TEST_F(Robustness, DamagedDesignFilesOpenWholeOrNotAtAll) {
+  const auto dir = swtest::FreshTestFolder("sw_robust_fuzz_");
+  DesignState previous = base;
+  previous.sKayakName = "Previous";
+  previous.sFilePath = (dir / "previous").string();
+  SetDeckPoints(previous, 0);
+  previous.iUseCustomKeel = 1;
+  previous.iNumKeelPts = 2;
+  previous.iKeelPos.redim(2);
+  previous.rKeelDepth.redim(2);
+  previous.iKeelPos[1] = 60;
+  previous.rKeelDepth[1] = 4.5f;
+  previous.iKeelPos[2] = 300;
+  previous.rKeelDepth[2] = 12;
+  RefreshDerivedValues(previous);
+  auto snapshot = [](DesignState& d) {
+    return d.sFilePath + "|" + d.sKayakName + "|" + std::to_string(d.iWaterlineLength) + "|" +
+           std::to_string(d.rVolume) + "|" + DesignFileText(d);
+  };
+  const std::string before = snapshot(previous);
+
+  DesignState source = base;
+  source.sKayakName = "Fuzzed";
+  SetDeckPoints(source, 2);
+  source.iNumKeelPts = 1;
+  source.iKeelPos.redim(1);
+  source.rKeelDepth.redim(1);
+  source.iKeelPos[1] = 250;
+  source.rKeelDepth[1] = 13;
+  const std::string valid = DesignFileText(source);
+  const std::vector<std::string> lines = swtest::splitCrLf(valid);
+
+  const std::vector<std::string> oddItems = {
+      "", " ", "\"", "1e308", "-1e39", "3.4028236E+38", "99999999999", "32768", "-32769",
+      std::string(300, '9'), "0x10", "1,5", "--1", "1e", ".", "-", "+3", " 12 ", "\t7",
+      std::string("4\0" "2", 3), std::string(70000, '7'), "\"Bramwel\"", "NaN", "-inf"};
+  std::mt19937 rng(424242);
+  auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+  int opened = 0, failed = 0;
+  for (int i = 0; i < 400; ++i) {
+    std::vector<std::string> l = lines;
+    std::string text;
+    const int steps = 1 + static_cast<int>(rng() % 3);
+    std::string eol = "\r\n";
+    int cut = -1;
+    for (int k = 0; k < steps; ++k) {
+      switch (rng() % 9) {
+        case 0:  // a garbage line in
+          l.insert(l.begin() + static_cast<long>(pick(l.size() + 1)), oddItems[pick(oddItems.size())]);
+          break;
+        case 1:  // a line replaced by an odd item
+          l[pick(l.size())] = oddItems[pick(oddItems.size())];
+          break;
+        case 2:  // a line lost
+          if (l.size() > 1) l.erase(l.begin() + static_cast<long>(pick(l.size())));
+          break;
+        case 3:  // a line doubled
+        {
+          const size_t at = pick(l.size());
+          l.insert(l.begin() + static_cast<long>(at), l[at]);
+          break;
+        }
+        case 4:  // NUL bytes inside a line
+        {
+          std::string& v = l[pick(l.size())];
+          v.insert(pick(v.size() + 1), std::string(1 + pick(3), '\0'));
+          break;
+        }
+        case 5:
+          eol = "\r";
+          break;
+        case 6:
+          eol = "\n";
+          break;
+        case 7:  // truncated at some byte
+          cut = static_cast<int>(rng() % valid.size());
+          break;
+        default:  // a byte flipped
+        {
+          std::string& v = l[pick(l.size())];
+          if (!v.empty()) v[pick(v.size())] = static_cast<char>(rng() & 0xFF);
+          break;
+        }
+      }
+    }
+    for (const std::string& line : l) text += line + eol;
+    if (cut >= 0) text.resize(std::min(text.size(), static_cast<size_t>(cut)));
+
+    DesignState ds = previous;
+    svc.install(ds);
+    svc.messages.shown.clear();
+    swtest::writeAll(dir / "candidate", text);
+    FileDialogResult chosen;
+    chosen.accepted = true;
+    chosen.filePath = (dir / "candidate").string();
+    chosen.fileTitle = "candidate";
+    svc.dialogs.answers.push_back(chosen);
+    const OpenOutcome out = OpenKayak(ds);
+    if (out == OpenOutcome::Opened) {
+      ++opened;
+      ASSERT_TRUE(svc.messages.shown.empty()) << i;
+      EXPECT_EQ(ds.sFilePath, chosen.filePath);
+      Exercise(ds, "opened candidate " + std::to_string(i), ModerateNumbers(text));
+    } else {
+      ++failed;
+      ASSERT_EQ(svc.messages.shown.size(), 1u) << i;
+      const std::string m = svc.messages.texts().front();
+      EXPECT_TRUE(m == "That is not a kayak. It is some other file." ||
+                  m == "That file cannot be opened by this version of the program." ||
+                  m.rfind("Err ", 0) == 0)
+          << i << ": " << m;
+      ASSERT_EQ(snapshot(ds), before) << i;
+    }
+    if (HasFailure() && !getenv("SW_ROBUST_ALL")) break;
+  }
+  // Both outcomes were reached.
+  EXPECT_GT(opened, 10);
+  EXPECT_GT(failed, 10);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
