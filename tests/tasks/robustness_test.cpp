@@ -431,6 +431,51 @@ TEST_F(Robustness, OverflowingLengthsEndWithoutThrowing) {
   }
 }
 
+// The location rules and the box commits of the curve-of-areas screen, on
+// every hostile design: the waterline ends inside the hull, at least 10 cm
+// long, with the largest area strictly inside it, and the design then
+// passes every path.
+TEST_F(Robustness, LocationRulesAndBoxCommitsKeepTheWaterlineInside) {
+  const std::vector<int16_t> typed = {0, 1, 9, 10, 11, 499, 500, 9999, 32767, -1, -32768};
+  auto inside = [](const DesignState& d) {
+    return d.iLeave <= d.iLength - 1 && d.iEnter <= d.iLeave - 10 && d.iEnter < d.rLocMaxArea &&
+           d.rLocMaxArea < d.iLeave;
+  };
+  for (const Mutator& m : AllMutators()) {
+    for (int k = 0; k < m.count; ++k) {
+      const std::string what = std::string(m.name) + " #" + std::to_string(k);
+      DesignState ds = base;
+      m.apply(ds, k);
+      ClampLocations(ds);
+      RefreshDerivedValues(ds);
+      ASSERT_TRUE(inside(ds)) << what << ": " << ds.iEnter << " " << ds.iLeave << " "
+                              << ds.iLength << " " << ds.rLocMaxArea;
+      for (int16_t v : typed) {
+        using Commit = std::function<unsigned(DesignState&)>;
+        const Commit commits[] = {
+            [v](DesignState& d) { return CommitEnter(d, v); },
+            [v](DesignState& d) { return CommitLeave(d, v); },
+            [v](DesignState& d) { return CommitLength(d, v); },
+            [v](DesignState& d) { return CommitLocMaxArea(d, v); },
+            [v](DesignState& d) { return CommitMaxArea(d, v); },
+        };
+        int which = 0;
+        for (const Commit& commit : commits) {
+          DesignState d = ds;
+          commit(d);
+          EXPECT_TRUE(inside(d)) << what << ", commit " << which << " of " << v << ": "
+                                 << d.iEnter << " " << d.iLeave << " " << d.iLength << " "
+                                 << d.rLocMaxArea;
+          EXPECT_EQ(d.iWaterlineLength, clampInt16(d.iLeave - d.iEnter)) << what;
+          ++which;
+        }
+      }
+      Exercise(ds, "clamped " + what);
+      if (HasFailure() && !getenv("SW_ROBUST_ALL")) return;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- the reader
 
 // Every number line of a design file within a million: the opened design
