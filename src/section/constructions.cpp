@@ -223,6 +223,9 @@ SectionOutline Builder::build() {
       break;
     default: break;
   }
+  // A depth next to 0 under a large area widens the trapezoid past any
+  // single: such a section is measured and drawn like one of depth 0.
+  if (out_.hasResults && !std::isfinite(out_.rGirth)) degenerate();
   return out_;
 }
 

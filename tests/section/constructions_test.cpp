@@ -179,6 +179,7 @@ TEST_F(ConstructionsTest, DegenerateFramesAreNotBuilt) {
       {"arc case with a negative half-frame width", sw::wbTrueDiagLess, 10, 40, 450, 42},
       {"keel box at depth 0", sw::wbKeelAreaMatches, 0, 40, 10, 5},
       {"trapezoid at depth 0", sw::wbAreaTooLarge, 0, 40, 10, 0},
+      {"trapezoid wider than any single", sw::wbAreaTooLarge, 6e-39f, 21.6f, 9577, 0},
       {"case 1 above the water", sw::wbSmallCornerLess, -3, 40, 10, 0},
   };
   for (const Case& c : cases) {

@@ -167,7 +167,7 @@ class HostileScreens : public swtest::ScreenFixture {
       if (!top->isVisible()) continue;
       if (showsNonNumber(top->windowTitle())) fail("caption " + top->windowTitle().toStdString());
       for (QLabel* l : top->findChildren<QLabel*>())
-        if (showsNonNumber(l->text())) fail("label " + l->text().toStdString());
+        if (showsNonNumber(l->text())) fail("label " + l->text().toStdString() + " at " + std::to_string(l->x()) + "," + std::to_string(l->y()));
       for (QLineEdit* b : top->findChildren<QLineEdit*>())
         if (showsNonNumber(b->text())) fail("box " + b->text().toStdString());
       for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
@@ -571,3 +571,47 @@ TEST_F(NavigationSoak, LeavesNoScreensAndKeepsTheDesign) {
 }
 
 }  // namespace
+
+// Hulls typed at the extremes of the curve-of-areas boxes, then every
+// station of the cross-section bar: no readout may lose its number.
+TEST_F(HostileScreens, ExtremeHullsReadAtEveryStation) {
+  struct Hull {
+    const char* what;
+    bool jumbo;
+    std::vector<std::pair<int, std::string>> boxes;  // box index on the screen, text
+  };
+  // Box order: entry, exit, length, largest-area station, largest area, the
+  // four exponents.
+  const Hull hulls[] = {
+      {"shortest, entry 0", false, {{2, "0"}, {0, "0"}, {1, "10"}}},
+      {"shortest, widest", false, {{2, "50"}, {4, "9999"}, {5, "1"}, {6, "1"}, {7, "9999"}, {8, "9999"}}},
+      {"entry at the length", false, {{0, "999"}, {4, "10"}}},
+      {"jumbo, longest", true, {{2, "9999"}, {1, "9999"}, {3, "9999"}, {4, "9999"}, {0, "1"}}},
+      {"jumbo, exponents at the ends", true, {{2, "1000"}, {5, "9999"}, {6, "1"}, {7, "1"}, {8, "9999"}}},
+  };
+  for (const Hull& h : hulls) {
+    goTo(ScreenId::Home);
+    auto* home = dynamic_cast<sw::ui::frmHome*>(screen());
+    ASSERT_NE(home, nullptr);
+    if (home->chkJumbo->isChecked() != h.jumbo) click(home->chkJumbo);
+    goTo(ScreenId::CurveAreas);
+    for (const auto& [index, text] : h.boxes) {
+      auto boxes = usableOf<EntryBox>(screen());
+      ASSERT_LT(static_cast<size_t>(index), boxes.size());
+      type(boxes[index], text);
+      commit(boxes[index], Commit::Tab);
+      step(std::string(h.what) + ": box " + std::to_string(index) + " '" + text + "'");
+    }
+    goTo(ScreenId::CrossSec);
+    auto* xs = dynamic_cast<sw::ui::frmCrossSec*>(screen());
+    ASSERT_NE(xs, nullptr);
+    const int last = xs->vsbPosition->maximum();
+    const int by = std::max(1, last / 400);
+    for (int at = 0; at <= last; at += by) {
+      xs->vsbPosition->setValue(at);
+      step(std::string(h.what) + ": station " + std::to_string(at));
+    }
+  }
+  goTo(ScreenId::Home);
+  EXPECT_EQ(failures_, std::vector<std::string>{}) << joined(failures_);
+}
