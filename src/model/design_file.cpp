@@ -216,10 +216,16 @@ struct Reader {
     return false;
   }
 
+  // The line may hold the quotes the writer puts around a text of the
+  // longest length read, so a text that was read is read again once saved.
   bool textItem(std::string& out) {
     std::string s;
-    if (!line(s, kMaxTextLength)) return false;
+    if (!line(s, kMaxTextLength + 2)) return false;
     out = textOfLine(s);
+    if (out.size() > kMaxTextLength) {
+      mismatch();
+      return false;
+    }
     return true;
   }
 

@@ -784,3 +784,26 @@ TEST_F(DesignFile, LargestSinglesReadBack) {
     EXPECT_EQ(ReadDesignStream(bad, "Bramwel", d).message(), "Err 6. Overflow") << beyond;
   }
 }
+
+// A name of the longest length the reader takes, read from a line without
+// quotes, is saved between quotes and must open again; a longer name fails.
+TEST_F(DesignFile, LongestNameReadsBackOnceSaved) {
+  auto lines = splitCrLf(DesignFileText(ds));
+  lines[1] = std::string(4096, 'k');
+  DesignState d = ds;
+  std::istringstream in(joinCrLf(lines));
+  ASSERT_TRUE(ReadDesignStream(in, "Bramwel", d).ok());
+  EXPECT_EQ(d.sKayakName, lines[1]);
+
+  DesignState again = ds;
+  std::istringstream saved(DesignFileText(d));
+  ASSERT_TRUE(ReadDesignStream(saved, "Bramwel", again).ok());
+  EXPECT_EQ(again.sKayakName, d.sKayakName);
+
+  for (const std::string& longer : {std::string(4097, 'k'), "\"" + std::string(4097, 'k') + "\""}) {
+    lines[1] = longer;
+    DesignState e = ds;
+    std::istringstream bad(joinCrLf(lines));
+    EXPECT_EQ(ReadDesignStream(bad, "Bramwel", e).message(), "Err 13. Type mismatch");
+  }
+}

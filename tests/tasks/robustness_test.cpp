@@ -20,6 +20,7 @@
 #include "model/curves.h"
 #include "model/design_file.h"
 #include "model/design_state.h"
+#include "model/formatting.h"
 #include "model/hydrostatics.h"
 #include "model/numeric.h"
 #include "plans/offsets_table.h"
@@ -193,6 +194,29 @@ std::vector<Mutator> AllMutators() {
                  d.rHatch3Ht = ht[k] - 5;
                }});
   m.push_back({"deck points", 9, SetDeckPoints});
+  m.push_back({"design name", 7, [](DesignState& d, int k) {
+                 const std::string names[] = {"",       "../../up/and/away", "a\\b:c",
+                                              "\x01\x7f\t", std::string(4096, 'n'), "\"quoted\"",
+                                              "Generic"};
+                 d.sKayakName = names[k];
+               }});
+  m.push_back({"preferences", 6, [](DesignState& d, int k) {
+                 const double v[] = {-5, 0.5, 1e300, -1e300, 111, 99999};
+                 d.rPreferences = v[k];
+                 d.bBowRight = GetDecimalDigit(d.rPreferences, 1) == 1;
+                 d.bJumbo = GetDecimalDigit(d.rPreferences, 2) == 1;
+                 d.bDecimalFeet = GetDecimalDigit(d.rPreferences, 3) == 1;
+               }});
+  m.push_back({"keel points", 3, [](DesignState& d, int k) {
+                 d.iUseCustomKeel = static_cast<int16_t>(k == 2 ? -7 : 1);
+                 d.iNumKeelPts = static_cast<int16_t>(k == 0 ? 2 : 30);
+                 d.iKeelPos.redim(2);
+                 d.rKeelDepth.redim(2);
+                 d.iKeelPos[1] = -4;
+                 d.rKeelDepth[1] = FLT_MAX;
+                 d.iKeelPos[2] = 32767;
+                 d.rKeelDepth[2] = -1;
+               }});
   m.push_back({"hump", 4, [](DesignState& d, int k) {
                  const int16_t s[] = {100, 300, -32768, 0};
                  const int16_t e[] = {300, 100, 32767, 0};
@@ -325,6 +349,20 @@ class Robustness : public ::testing::Test {
       }
     }
 
+    // The file name of the table stays in the current folder.
+    const std::string tableName = OffsetsTableFileName(ds);
+    EXPECT_EQ(tableName.find_first_of("/\\"), std::string::npos) << tableName;
+    for (char c : tableName) EXPECT_GE(static_cast<unsigned char>(c), 32u) << tableName;
+
+    // The displacement search ends within its trials on a copy (each trial
+    // sums the whole waterline; a waterline of 30 000 stations is left to
+    // the bound of the trials alone).
+    if (searchToo_ && static_cast<int>(ds.iLeave) - ds.iEnter <= 2000) {
+      DesignState d = ds;
+      EXPECT_LE(SearchMaxAreaForDisplacement(d, 300), kDisplacementTrials);
+      SOUND(Finite(d.rMaxArea) && Finite(d.rCenterOfBuoyancy));
+    }
+
     // The curve-of-areas readouts and curve.
     const HydrostaticsTexts h = HydrostaticsReadouts(ds);
     for (const std::string* t : {&h.volume, &h.displacement, &h.priCoe[0], &h.priCoe[1],
@@ -372,6 +410,7 @@ class Robustness : public ::testing::Test {
   }
 
   bool check_ = true;
+  bool searchToo_ = false;  // the displacement search: 21 volumes a design
   DesignState base;
   swtest::ScriptedServices svc;
   swtest::RecordingPrinter printer;
@@ -381,6 +420,7 @@ class Robustness : public ::testing::Test {
 TEST_F(Robustness, EveryFieldAloneAtItsEdges) {
   for (const Mutator& m : AllMutators()) {
     for (int k = 0; k < m.count; ++k) {
+      searchToo_ = k == 0 || k == m.count - 1;
       DesignState ds = base;
       m.apply(ds, k);
       Exercise(ds, std::string(m.name) + " #" + std::to_string(k));
