@@ -202,6 +202,7 @@ class HostileScreens : public swtest::ScreenFixture {
   void checkFiles() {
     step_ = "files written";
     for (const auto& f : std::filesystem::directory_iterator(folder_)) {
+      if (!f.is_regular_file()) continue;
       const std::string text = swtest::readAll(f.path());
       for (const std::string& line : swtest::splitCrLf(text))
         for (const QString& item : QString::fromStdString(line).split(','))
@@ -274,9 +275,10 @@ class HostileScreens : public swtest::ScreenFixture {
     click(b);
     if (replaces) {
       ds.sFilePath = (folder_ / "hostile").string();
-      identity_ = identityOf(ds);
+      designReplaced();
     }
   }
+  void designReplaced() { identity_ = identityOf(ds); }
 
   // Opens a screen the way the designer does: Home, then its button.
   void goTo(ScreenId target) {
@@ -602,16 +604,102 @@ TEST_F(HostileScreens, ExtremeHullsReadAtEveryStation) {
       commit(boxes[index], Commit::Tab);
       step(std::string(h.what) + ": box " + std::to_string(index) + " '" + text + "'");
     }
-    goTo(ScreenId::CrossSec);
-    auto* xs = dynamic_cast<sw::ui::frmCrossSec*>(screen());
-    ASSERT_NE(xs, nullptr);
-    const int last = xs->vsbPosition->maximum();
-    const int by = std::max(1, last / 400);
-    for (int at = 0; at <= last; at += by) {
-      xs->vsbPosition->setValue(at);
-      step(std::string(h.what) + ": station " + std::to_string(at));
+    // Every family of deck and topside, as a design file can bring them.
+    for (int16_t family = 0; family < 12; ++family) {
+      goTo(ScreenId::Home);
+      ds.iSideShape = static_cast<int16_t>(family % 4);
+      ds.iDeckShape = static_cast<int16_t>(family / 4);
+      const std::string what = std::string(h.what) + ", families " + std::to_string(family);
+      goTo(ScreenId::CrossSec);
+      auto* xs = dynamic_cast<sw::ui::frmCrossSec*>(screen());
+      ASSERT_NE(xs, nullptr);
+      const int last = xs->vsbPosition->maximum();
+      const int by = std::max(1, last / (family == 0 ? 400 : 60));
+      for (int at = 0; at <= last; at += by) {
+        xs->vsbPosition->setValue(at);
+        step(what + ": station " + std::to_string(at));
+      }
+      // The whole hull on paper and in the table of offsets.
+      goTo(ScreenId::Print);
+      auto* pr = dynamic_cast<sw::ui::frmPrint*>(screen());
+      ASSERT_NE(pr, nullptr);
+      type(pr->txtStart, "1");
+      commit(pr->txtStart, Commit::Tab);
+      type(pr->txtStop, "9999");
+      commit(pr->txtStop, Commit::Tab);
+      type(pr->txtSkip, std::to_string(std::max(1, ds.iLength / 8)));
+      commit(pr->txtSkip, Commit::Tab);
+      for (sw::ui::OptionButton* layout : {pr->optDefault, pr->optTolvern}) {
+        click(layout);
+        click(pr->cmdPrintXS);
+        step(what + ": printed");
+        click(pr->CmdTableValues);
+        step(what + ": table written");
+      }
     }
   }
+  checkFiles();
   goTo(ScreenId::Home);
+  EXPECT_EQ(failures_, std::vector<std::string>{}) << joined(failures_);
+}
+
+// The home screen's file commands with hostile files and names: only a
+// design read whole replaces the design, and a failed save keeps its name.
+TEST_F(HostileScreens, HomeFileCommandsWithHostileFilesAndNames) {
+  // Apart from the written files, which are checked.
+  const std::filesystem::path dir = std::filesystem::current_path() / "inputs";
+  std::filesystem::create_directory(dir);
+  auto* home = dynamic_cast<sw::ui::frmHome*>(screen());
+  ASSERT_NE(home, nullptr);
+  click(home->cmdSaveKayak);
+  step("saved");
+  const std::string whole = swtest::readAll(ds.sFilePath);
+  ASSERT_FALSE(whole.empty());
+  swtest::writeAll(dir / "empty", "");
+  swtest::writeAll(dir / "letters", "not a kayak at all\r\n");
+  swtest::writeAll(dir / "half", whole.substr(0, whole.size() / 2));
+  swtest::writeAll(dir / "nan", [&] {
+    // Every number of the design spelt as a lost one.
+    std::string t = whole;
+    for (size_t at = t.find("\r\n320\r\n"); at != std::string::npos; at = t.find("\r\n320\r\n", at + 1))
+      t.replace(at, 7, "\r\nnan\r\n");
+    return t;
+  }());
+  std::filesystem::create_directory(dir / "folder");
+  std::string huge(200000, '9');
+  swtest::writeAll(dir / "huge", "\"" + huge + "\"\r\n");
+
+  auto answer = [&](const std::string& title) {
+    sw::FileDialogResult r;
+    r.accepted = true;
+    r.filePath = (dir / title).string();
+    r.fileTitle = title;
+    svc.dialogs.answers.push_back(r);
+  };
+  for (const char* title : {"empty", "letters", "half", "nan", "folder", "huge", "missing"}) {
+    answer(title);
+    click(home->cmdOpenKayak);
+    step(std::string("open ") + title);
+    EXPECT_EQ(home->lblName->text().toStdString(), "Hostile Test") << title;
+    goTo(ScreenId::CurveAreas);
+    goTo(ScreenId::Home);
+    home = dynamic_cast<sw::ui::frmHome*>(screen());
+    ASSERT_NE(home, nullptr);
+  }
+  // Names a save cannot take keep the design's own.
+  for (const char* title : {"quote\"d", "line\nbreak", "folder", "no/such/folder"}) {
+    answer(title);
+    click(home->cmdNewKayak);
+    step(std::string("save as ") + title);
+    EXPECT_EQ(ds.sKayakName, "Hostile Test") << title;
+  }
+  // The design read whole replaces the one shown.
+  svc.dialogs.answers.push_back({true, ds.sFilePath, "hostile"});
+  click(home->cmdOpenKayak);
+  designReplaced();
+  step("open the saved design");
+  EXPECT_EQ(home->lblName->text().toStdString(), "Hostile Test");
+  for (ScreenId id : {ScreenId::CurveAreas, ScreenId::CrossSec, ScreenId::Print, ScreenId::Home}) goTo(id);
+  checkFiles();
   EXPECT_EQ(failures_, std::vector<std::string>{}) << joined(failures_);
 }
