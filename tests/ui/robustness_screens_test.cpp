@@ -106,7 +106,7 @@ std::vector<QPointer<T>> usableOf(QWidget* screen) {
   return out;
 }
 
-// The texts typed into every box, and what each box does with them.
+// Typed into every box (the longest run of nines its limit allows comes too).
 const std::vector<std::string> kHostileTexts = {"", "0", ".", "..", "99999999999", "0.000001", "00", "1"};
 // Pasted: the key filter of a number box keeps only what it accepts.
 const std::vector<std::string> kHostilePastes = {"abc", "nan", "-inf", "1e39", "-5", "3.4e38", "１２"};
@@ -152,7 +152,7 @@ class HostileScreens : public swtest::ScreenFixture {
     if (screen() && !screen()->isActiveWindow()) activate();
   }
 
-  // Records a failed check once per kind, so one fault does not flood the log.
+  // Records a failed check; the first forty are enough to find a fault.
   void fail(const std::string& what) {
     if (failures_.size() < 40) failures_.push_back(step_ + ": " + what);
   }
@@ -604,6 +604,27 @@ TEST_F(HostileScreens, ExtremeHullsReadAtEveryStation) {
       commit(boxes[index], Commit::Tab);
       step(std::string(h.what) + ": box " + std::to_string(index) + " '" + text + "'");
     }
+    // Everything of the screen that draws, before leaving it mends the
+    // stations.
+    auto* ca = dynamic_cast<sw::ui::frmCurveAreas*>(screen());
+    ASSERT_NE(ca, nullptr);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ca->cbMaxBoundary, ca->picArdwen, ca->lblGrid, ca->CmdStraight, ca->OldCurve,
+             ca->lblCenterOfBuoy, ca->lblLocMaxArea, ca->lblLocLine, ca->cbMaxBoundary, ca->cbMaxBoundary}) {
+      click(w);
+      step(std::string(h.what) + ": curve of areas control");
+    }
+    for (sw::ui::Spinner* sp : {ca->UpDown1, ca->UpDown4}) {
+      sp->stepDown();
+      sp->stepUp();
+      step(std::string(h.what) + ": spinner");
+    }
+    type(ca->txtDisplacement, "9999");
+    commit(ca->txtDisplacement, Commit::Tab);
+    step(std::string(h.what) + ": displacement");
+    type(ca->txtDisplacement, "0");
+    commit(ca->txtDisplacement, Commit::Tab);
+    step(std::string(h.what) + ": no displacement");
     // Every family of deck and topside, as a design file can bring them.
     for (int16_t family = 0; family < 12; ++family) {
       goTo(ScreenId::Home);
