@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <ctime>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -45,7 +44,8 @@ const std::vector<float> kExponents = {0, -1, -0.5f, 1e-6f, 50, kHuge, FLT_MAX};
 // Lengths go to a million cm: far beyond any screen's range, yet products of
 // a few of them stay within a single.
 const std::vector<float> kLengths = {0, -10, 1e-6f, 0.5f, 1e4f, kHuge, -kHuge};
-const std::vector<float> kAngles = {0, -1, 1e-6f, 0.009f, 0.0101f, kHalfPi, 1.6f, 3.2f, 100, -FLT_MAX};
+const std::vector<float> kAngles = {0,       -1,   1e-6f, 0.009f, 0.0101f,
+                                    kHalfPi, 1.6f, 3.2f,  100,    -FLT_MAX};
 const std::vector<int16_t> kStations = {0, -1, 1, 10, 499, 500, 501, 32767, -32768};
 const std::vector<int16_t> kCodes = {-1, 0, 1, 2, 3, 4, 11, 31, 32767, -32768};
 
@@ -94,6 +94,15 @@ void SetDeckPoints(DesignState& d, int which) {
       d.iDeckPos[k] = l[static_cast<size_t>(k - 1)].pos;
       d.rDeckHt[k] = l[static_cast<size_t>(k - 1)].ht;
     }
+  } else if (which == static_cast<int>(lists.size()) + 2) {
+    // The most a file can list: one point a station, and more.
+    d.iNumDeckPts = 32767;
+    d.iDeckPos.redim(d.iNumDeckPts);
+    d.rDeckHt.redim(d.iNumDeckPts);
+    for (int k = 1; k <= d.iNumDeckPts; ++k) {
+      d.iDeckPos[k] = static_cast<int16_t>(k % 600);
+      d.rDeckHt[k] = static_cast<float>(25 + k % 17);
+    }
   } else if (which == static_cast<int>(lists.size())) {
     d.iNumDeckPts = 40;  // more than the arrays hold
   } else {
@@ -120,48 +129,48 @@ std::vector<Mutator> AllMutators() {
   m.push_back(floats("rLocMaxArea", {0, -5, 1e-6f, 20, 494, 500, 600, kHuge, FLT_MAX},
                      [](DesignState& d, float v) { d.rLocMaxArea = v; }));
   m.push_back(floats("rMaxArea", kLengths, [](DesignState& d, float v) { d.rMaxArea = v; }));
-  m.push_back(floats("area exponents", kExponents, [](DesignState& d, float v) {
-    d.rAb = d.rAmb = d.rAms = d.rAs = v;
-  }));
+  m.push_back(floats("area exponents", kExponents,
+                     [](DesignState& d, float v) { d.rAb = d.rAmb = d.rAms = d.rAs = v; }));
   m.push_back(floats("rAb", kExponents, [](DesignState& d, float v) { d.rAb = v; }));
-  m.push_back(floats("rMaxSeamWidth", kLengths, [](DesignState& d, float v) { d.rMaxSeamWidth = v; }));
+  m.push_back(
+      floats("rMaxSeamWidth", kLengths, [](DesignState& d, float v) { d.rMaxSeamWidth = v; }));
   m.push_back(shorts("iLocMaxSeamWidth", kStations,
                      [](DesignState& d, int16_t v) { d.iLocMaxSeamWidth = v; }));
-  m.push_back(floats("seam width exponents", kExponents, [](DesignState& d, float v) {
-    d.rPb = d.rPmb = d.rPms = d.rPs = v;
-  }));
-  m.push_back(floats("rMaxWatWidth", kLengths, [](DesignState& d, float v) { d.rMaxWatWidth = v; }));
+  m.push_back(floats("seam width exponents", kExponents,
+                     [](DesignState& d, float v) { d.rPb = d.rPmb = d.rPms = d.rPs = v; }));
+  m.push_back(
+      floats("rMaxWatWidth", kLengths, [](DesignState& d, float v) { d.rMaxWatWidth = v; }));
   m.push_back({"waterline wider than seam", 2, [](DesignState& d, int k) {
                  d.rMaxWatWidth = k == 0 ? d.rMaxSeamWidth * 2 : d.rMaxSeamWidth;
                }});
   m.push_back(shorts("iLocMaxWatWidth", kStations,
                      [](DesignState& d, int16_t v) { d.iLocMaxWatWidth = v; }));
-  m.push_back(floats("waterline exponents", kExponents, [](DesignState& d, float v) {
-    d.rWb = d.rWmb = d.rWms = d.rWs = v;
+  m.push_back(floats("waterline exponents", kExponents,
+                     [](DesignState& d, float v) { d.rWb = d.rWmb = d.rWms = d.rWs = v; }));
+  m.push_back(floats("seam heights", {0, -10, 1e-6f, kHuge, -kHuge}, [](DesignState& d, float v) {
+    d.rSeamHtBow = d.rSeamHtLow = d.rSeamHtStern = v;
   }));
-  m.push_back(floats("seam heights", {0, -10, 1e-6f, kHuge, -kHuge},
-                     [](DesignState& d, float v) { d.rSeamHtBow = d.rSeamHtLow = d.rSeamHtStern = v; }));
   m.push_back(floats("rSeamHtLow", {0, -10, kHuge, 100},
                      [](DesignState& d, float v) { d.rSeamHtLow = v; }));
-  m.push_back(shorts("iLocLowSeam", kStations, [](DesignState& d, int16_t v) { d.iLocLowSeam = v; }));
-  m.push_back(floats("seam exponents", kExponents, [](DesignState& d, float v) {
-    d.rSb = d.rSmb = d.rSms = d.rSs = v;
-  }));
-  m.push_back(shorts("iLocMaxDepth", kStations, [](DesignState& d, int16_t v) { d.iLocMaxDepth = v; }));
+  m.push_back(
+      shorts("iLocLowSeam", kStations, [](DesignState& d, int16_t v) { d.iLocLowSeam = v; }));
+  m.push_back(floats("seam exponents", kExponents,
+                     [](DesignState& d, float v) { d.rSb = d.rSmb = d.rSms = d.rSs = v; }));
+  m.push_back(
+      shorts("iLocMaxDepth", kStations, [](DesignState& d, int16_t v) { d.iLocMaxDepth = v; }));
   m.push_back(floats("rMaxDepth", kLengths, [](DesignState& d, float v) { d.rMaxDepth = v; }));
-  m.push_back(floats("rocker exponents", kExponents, [](DesignState& d, float v) {
-    d.rRb = d.rRmb = d.rRms = d.rRs = v;
-  }));
+  m.push_back(floats("rocker exponents", kExponents,
+                     [](DesignState& d, float v) { d.rRb = d.rRmb = d.rRms = d.rRs = v; }));
   m.push_back(floats("rRb", kExponents, [](DesignState& d, float v) { d.rRb = v; }));
   m.push_back(shorts("iSideShape", kCodes, [](DesignState& d, int16_t v) { d.iSideShape = v; }));
   m.push_back(shorts("iDeckShape", kCodes, [](DesignState& d, int16_t v) { d.iDeckShape = v; }));
   m.push_back(shorts("iHowPeak", {-1, 0, 30, 31, 100, 32767, -32768},
                      [](DesignState& d, int16_t v) { d.iHowPeak = v; }));
-  m.push_back(shorts("control points", {-1, 0, 11, 100, 32767},
-                     [](DesignState& d, int16_t v) {
-                       d.iDeckPeakCP = d.iDeckSLcp = d.iSideSLcp = d.iSideWLcp = v;
-                     }));
-  m.push_back(shorts("iDeckSoft", {-1, 0, 1, 11, 32767}, [](DesignState& d, int16_t v) { d.iDeckSoft = v; }));
+  m.push_back(shorts("control points", {-1, 0, 11, 100, 32767}, [](DesignState& d, int16_t v) {
+    d.iDeckPeakCP = d.iDeckSLcp = d.iSideSLcp = d.iSideWLcp = v;
+  }));
+  m.push_back(shorts("iDeckSoft", {-1, 0, 1, 11, 32767},
+                     [](DesignState& d, int16_t v) { d.iDeckSoft = v; }));
   m.push_back(floats("fair circles", {0, -1, 1e-6f, 100, kHuge},
                      [](DesignState& d, float v) { d.rFairCircle = d.rFairCircleWL = v; }));
   m.push_back(floats("circle side", {0, -1, 1e-6f, 2, kHuge}, [](DesignState& d, float v) {
@@ -172,30 +181,34 @@ std::vector<Mutator> AllMutators() {
                      [](DesignState& d, float v) { d.rMinKeelWidth = v; }));
   m.push_back(floats("rMinSeamWidth", {0, -5, 5, 100, kHuge},
                      [](DesignState& d, float v) { d.rMinSeamWidth = v; }));
-  m.push_back(floats("rMaxWaterAngle", kAngles, [](DesignState& d, float v) { d.rMaxWaterAngle = v; }));
-  m.push_back(floats("rMaxKeelAngle", kAngles, [](DesignState& d, float v) { d.rMaxKeelAngle = v; }));
+  m.push_back(
+      floats("rMaxWaterAngle", kAngles, [](DesignState& d, float v) { d.rMaxWaterAngle = v; }));
+  m.push_back(
+      floats("rMaxKeelAngle", kAngles, [](DesignState& d, float v) { d.rMaxKeelAngle = v; }));
   m.push_back(shorts("iSideConstraint", {-1, 0, 1, 2, 32767},
                      [](DesignState& d, int16_t v) { d.iSideConstraint = v; }));
   m.push_back(floats("rAddAngle", {-1000, -90, 0, 45, 90, 1e6f, FLT_MAX},
                      [](DesignState& d, float v) { d.rAddAngle = v; }));
-  m.push_back(floats("rATS", {0, -1, 1e-6f, 1e4f, kHuge, FLT_MAX}, [](DesignState& d, float v) { d.rATS = v; }));
-  m.push_back({"hatch", 14, [](DesignState& d, int k) {
-                 const int16_t pos[] = {0, 500, 1, 250, 250, 250, 250, 250, 250, 250, 250, -5, 32767, 250};
-                 const float radius[] = {20, 20, 20, 0, kHuge, -5, 20, 20, 20, 20, FLT_MAX, 20, 20, 1e-6f};
-                 const float slope[] = {1, 1, 1, 1, 1, 1, 0, kHalfPi, -1, 100, 1, 1, 1, 1e-7f};
-                 const float ht[] = {40, 40, 40, 40, 40, 40, 40, 40, 40, 0, -20, 40, 40, kHuge};
-                 d.iHatch1Pos = d.iHatch2Pos = d.iHatch3Pos = pos[k];
-                 d.rHatch1Radius = radius[k];
-                 d.rHatch2Radius = radius[k] / 2;
-                 d.rHatch3Radius = radius[k] > 1e30f ? radius[k] : radius[k] * 2;
-                 d.rHatch1Slope = d.rHatch2Slope = d.rHatch3Slope = slope[k];
-                 d.rHatch1Ht = ht[k];
-                 d.rHatch2Ht = ht[k] + 5;
-                 d.rHatch3Ht = ht[k] - 5;
-               }});
-  m.push_back({"deck points", 9, SetDeckPoints});
+  m.push_back(floats("rATS", {0, -1, 1e-6f, 1e4f, kHuge, FLT_MAX},
+                     [](DesignState& d, float v) { d.rATS = v; }));
+  m.push_back(
+      {"hatch", 14, [](DesignState& d, int k) {
+         const int16_t pos[] = {0, 500, 1, 250, 250, 250, 250, 250, 250, 250, 250, -5, 32767, 250};
+         const float radius[] = {20, 20, 20, 0, kHuge, -5, 20, 20, 20, 20, FLT_MAX, 20, 20, 1e-6f};
+         const float slope[] = {1, 1, 1, 1, 1, 1, 0, kHalfPi, -1, 100, 1, 1, 1, 1e-7f};
+         const float ht[] = {40, 40, 40, 40, 40, 40, 40, 40, 40, 0, -20, 40, 40, kHuge};
+         d.iHatch1Pos = d.iHatch2Pos = d.iHatch3Pos = pos[k];
+         d.rHatch1Radius = radius[k];
+         d.rHatch2Radius = radius[k] / 2;
+         d.rHatch3Radius = radius[k] > 1e30f ? radius[k] : radius[k] * 2;
+         d.rHatch1Slope = d.rHatch2Slope = d.rHatch3Slope = slope[k];
+         d.rHatch1Ht = ht[k];
+         d.rHatch2Ht = ht[k] + 5;
+         d.rHatch3Ht = ht[k] - 5;
+       }});
+  m.push_back({"deck points", 10, SetDeckPoints});
   m.push_back({"design name", 7, [](DesignState& d, int k) {
-                 const std::string names[] = {"",       "../../up/and/away", "a\\b:c",
+                 const std::string names[] = {"",           "../../up/and/away",    "a\\b:c",
                                               "\x01\x7f\t", std::string(4096, 'n'), "\"quoted\"",
                                               "Generic"};
                  d.sKayakName = names[k];
@@ -265,16 +278,23 @@ class Robustness : public ::testing::Test {
     // never NaN; the centre of buoyancy is always a number.
     SOUND_NOT(std::isnan(ds.rVolume) || std::isnan(ds.rVolumeBow) || std::isnan(ds.rVolumeStern));
     SOUND(Finite(ds.rCenterOfBuoyancy)) << ds.rVolume << " " << ds.rCenterOfBuoyancy;
-    if (getenv("SW_ROBUST_TRACE")) fprintf(stderr, "%ld %s\n", (long)clock(), what.c_str());
 
     const float L = ds.iLength;
-    const std::vector<float> stations = {0.0f,         1.0f,         static_cast<float>(ds.iEnter),
-                                         ds.rLocMaxArea, L / 3,        L / 2,
-                                         static_cast<float>(ds.iLeave), L - 1, L, -3.0f, L + 7};
+    const std::vector<float> stations = {0.0f,
+                                         1.0f,
+                                         static_cast<float>(ds.iEnter),
+                                         ds.rLocMaxArea,
+                                         L / 3,
+                                         L / 2,
+                                         static_cast<float>(ds.iLeave),
+                                         L - 1,
+                                         L,
+                                         -3.0f,
+                                         L + 7};
     for (float p : stations) {
-      const float v[] = {rAreaAtPoint(ds, p),       rSeamHeightAtPoint(ds, p),
+      const float v[] = {rAreaAtPoint(ds, p),          rSeamHeightAtPoint(ds, p),
                          rSeamHalfWidthAtPoint(ds, p), rWaterlineHalfWidthAtPoint(ds, p),
-                         rDepthAtPoint(ds, p),      rDeckHeightAtPoint(ds, p)};
+                         rDepthAtPoint(ds, p),         rDeckHeightAtPoint(ds, p)};
       for (float x : v) SOUND(Finite(x)) << "curve at " << p << ": " << x;
     }
 
@@ -297,8 +317,8 @@ class Robustness : public ::testing::Test {
         DrawCrossSection(env, colour, mode);
         CheckOps(surf, p);
         SOUND(Finite(ss.rWaterAng)) << p;
-        for (const std::string* t : {&ctx.lblWaterAng, &ctx.lblWetSurVal, &ctx.lblWhichBottom,
-                                     &ctx.lblNumDraw})
+        for (const std::string* t :
+             {&ctx.lblWaterAng, &ctx.lblWetSurVal, &ctx.lblWhichBottom, &ctx.lblNumDraw})
           SOUND_NOT(HasNonFinite(*t)) << p << ": " << *t;
       }
     }
@@ -324,8 +344,8 @@ class Robustness : public ::testing::Test {
       if (pages <= 12) PrintCrossSection(ds, ps);
     }
     for (const auto& op : printer.ops) {
-      SOUND(Finite(op.x1) && Finite(op.y1) && Finite(op.x2) && Finite(op.y2) &&
-                  Finite(op.start) && Finite(op.end))
+      SOUND(Finite(op.x1) && Finite(op.y1) && Finite(op.x2) && Finite(op.y2) && Finite(op.start) &&
+            Finite(op.end))
           << "print op " << op.kind;
       if (op.kind == swtest::PrintOp::Text) SOUND_NOT(HasNonFinite(op.text)) << op.text;
     }
@@ -338,9 +358,9 @@ class Robustness : public ::testing::Test {
         ts.iTableFormat = format;
         // A row has one item per grid step out to the widest seam; a coarse
         // step keeps the rows of a huge seam short.
-        const float halfSeam =
-            std::max({std::fabs(ds.rMaxSeamWidth), std::fabs(ds.rMinSeamWidth),
-                      std::fabs(2 * rSeamHalfWidthAtPoint(ds, ts.iStart))}) / 2;
+        const float halfSeam = std::max({std::fabs(ds.rMaxSeamWidth), std::fabs(ds.rMinSeamWidth),
+                                         std::fabs(2 * rSeamHalfWidthAtPoint(ds, ts.iStart))}) /
+                               2;
         if (halfSeam > 300) ts.rGridStep = halfSeam / 300;
         ts.iStart = static_cast<int16_t>(ds.iLength / 2);
         ts.iStop = ts.iStart;
@@ -365,9 +385,9 @@ class Robustness : public ::testing::Test {
 
     // The curve-of-areas readouts and curve.
     const HydrostaticsTexts h = HydrostaticsReadouts(ds);
-    for (const std::string* t : {&h.volume, &h.displacement, &h.priCoe[0], &h.priCoe[1],
-                                 &h.priCoe[2], &h.centerOfBuoy, &h.cobPercent, &h.secCoef,
-                                 &h.dispLen})
+    for (const std::string* t :
+         {&h.volume, &h.displacement, &h.priCoe[0], &h.priCoe[1], &h.priCoe[2], &h.centerOfBuoy,
+          &h.cobPercent, &h.secCoef, &h.dispLen})
       SOUND_NOT(HasNonFinite(*t)) << *t;
     for (bool feet : {false, true}) {
       ds.bDecimalFeet = feet;
@@ -403,8 +423,8 @@ class Robustness : public ::testing::Test {
     for (const auto& op : surf.ops) {
       const bool ok = Finite(op.a) && Finite(op.b) && Finite(op.c) && Finite(op.d) &&
                       Finite(op.start) && Finite(op.end);
-      SOUND(ok) << "draw op " << op.kind << " at " << p << ": " << op.a << " " << op.b
-                      << " " << op.c << " " << op.d;
+      SOUND(ok) << "draw op " << op.kind << " at " << p << ": " << op.a << " " << op.b << " "
+                << op.c << " " << op.d;
       if (!ok) return;
     }
   }
@@ -424,7 +444,7 @@ TEST_F(Robustness, EveryFieldAloneAtItsEdges) {
       DesignState ds = base;
       m.apply(ds, k);
       Exercise(ds, std::string(m.name) + " #" + std::to_string(k));
-      if (HasFailure() && !getenv("SW_ROBUST_ALL")) return;
+      if (HasFailure()) return;
     }
   }
 }
@@ -444,10 +464,9 @@ TEST_F(Robustness, RandomMixesOfEdges) {
       what += std::string(" ") + m.name + "#" + std::to_string(k);
     }
     Exercise(ds, what);
-    if (HasFailure() && !getenv("SW_ROBUST_ALL")) return;
+    if (HasFailure()) return;
   }
 }
-
 
 // Lengths near the largest single overflow single arithmetic: their drawings
 // and readouts may hold infinities, but every path still ends, throws
@@ -488,8 +507,8 @@ TEST_F(Robustness, LocationRulesAndBoxCommitsKeepTheWaterlineInside) {
       m.apply(ds, k);
       ClampLocations(ds);
       RefreshDerivedValues(ds);
-      ASSERT_TRUE(inside(ds)) << what << ": " << ds.iEnter << " " << ds.iLeave << " "
-                              << ds.iLength << " " << ds.rLocMaxArea;
+      ASSERT_TRUE(inside(ds)) << what << ": " << ds.iEnter << " " << ds.iLeave << " " << ds.iLength
+                              << " " << ds.rLocMaxArea;
       for (int16_t v : typed) {
         using Commit = std::function<unsigned(DesignState&)>;
         const Commit commits[] = {
@@ -503,15 +522,14 @@ TEST_F(Robustness, LocationRulesAndBoxCommitsKeepTheWaterlineInside) {
         for (const Commit& commit : commits) {
           DesignState d = ds;
           commit(d);
-          EXPECT_TRUE(inside(d)) << what << ", commit " << which << " of " << v << ": "
-                                 << d.iEnter << " " << d.iLeave << " " << d.iLength << " "
-                                 << d.rLocMaxArea;
+          EXPECT_TRUE(inside(d)) << what << ", commit " << which << " of " << v << ": " << d.iEnter
+                                 << " " << d.iLeave << " " << d.iLength << " " << d.rLocMaxArea;
           EXPECT_EQ(d.iWaterlineLength, clampInt16(d.iLeave - d.iEnter)) << what;
           ++which;
         }
       }
       Exercise(ds, "clamped " + what);
-      if (HasFailure() && !getenv("SW_ROBUST_ALL")) return;
+      if (HasFailure()) return;
     }
   }
 }
@@ -525,12 +543,10 @@ bool ModerateNumbers(const std::string& text) {
   std::string line;
   double v;
   while (std::getline(in, line, '\n')) {
-    for (const std::string& part : {line}) {
-      std::string t = part;
-      while (!t.empty() && (t.back() == '\r' || t.back() == ' ')) t.pop_back();
-      if (t.find('\r') != std::string::npos) return false;  // CR-only ends: judged as one line
-      if (parseNumber(t, v) && !(std::fabs(v) <= 1e6)) return false;
-    }
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    // CR-only ends leave many lines in one: not judged, so not checked.
+    if (line.find('\r') != std::string::npos) return false;
+    if (parseNumber(line, v) && !(std::fabs(v) <= 1e6)) return false;
   }
   return true;
 }
@@ -572,10 +588,32 @@ TEST_F(Robustness, DamagedDesignFilesOpenWholeOrNotAtAll) {
   const std::string valid = DesignFileText(source);
   const std::vector<std::string> lines = swtest::splitCrLf(valid);
 
-  const std::vector<std::string> oddItems = {
-      "", " ", "\"", "1e308", "-1e39", "3.4028236E+38", "99999999999", "32768", "-32769",
-      std::string(300, '9'), "0x10", "1,5", "--1", "1e", ".", "-", "+3", " 12 ", "\t7",
-      std::string("4\0" "2", 3), std::string(70000, '7'), "\"Bramwel\"", "NaN", "-inf"};
+  const std::vector<std::string> oddItems = {"",
+                                             " ",
+                                             "\"",
+                                             "1e308",
+                                             "-1e39",
+                                             "3.4028236E+38",
+                                             "99999999999",
+                                             "32768",
+                                             "-32769",
+                                             std::string(300, '9'),
+                                             "0x10",
+                                             "1,5",
+                                             "--1",
+                                             "1e",
+                                             ".",
+                                             "-",
+                                             "+3",
+                                             " 12 ",
+                                             "\t7",
+                                             std::string("4\0"
+                                                         "2",
+                                                         3),
+                                             std::string(70000, '7'),
+                                             "\"Bramwel\"",
+                                             "NaN",
+                                             "-inf"};
   std::mt19937 rng(424242);
   auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
   int opened = 0, failed = 0;
@@ -588,7 +626,8 @@ TEST_F(Robustness, DamagedDesignFilesOpenWholeOrNotAtAll) {
     for (int k = 0; k < steps; ++k) {
       switch (rng() % 9) {
         case 0:  // a garbage line in
-          l.insert(l.begin() + static_cast<long>(pick(l.size() + 1)), oddItems[pick(oddItems.size())]);
+          l.insert(l.begin() + static_cast<long>(pick(l.size() + 1)),
+                   oddItems[pick(oddItems.size())]);
           break;
         case 1:  // a line replaced by an odd item
           l[pick(l.size())] = oddItems[pick(oddItems.size())];
@@ -653,7 +692,7 @@ TEST_F(Robustness, DamagedDesignFilesOpenWholeOrNotAtAll) {
           << i << ": " << m;
       ASSERT_EQ(snapshot(ds), before) << i;
     }
-    if (HasFailure() && !getenv("SW_ROBUST_ALL")) break;
+    if (HasFailure()) break;
   }
   // Both outcomes were reached.
   EXPECT_GT(opened, 10);
