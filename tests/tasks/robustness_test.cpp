@@ -323,17 +323,17 @@ class Robustness : public ::testing::Test {
       }
     }
 
-    // The printer, one station strictly inside at the smallest scale (the
-    // page count grows with the frame).
-    PrintScreenState ps;
-    OpenPrintScreen(ds, ps);
-    ps.iScale = 99;
-    ps.rCurPosition = ds.iLength > 2 ? static_cast<float>(ds.iLength / 2) : 0.5f;
-    ps.iColorAnswer = kAnswerYes;
-    ps.bColor = true;
-    printer.ops.clear();
-    printer.jobs.clear();
-    {
+    // The printer, one station strictly inside, at life size in black and
+    // at the smallest scale in colour.
+    for (int16_t N : {1, 99}) {
+      PrintScreenState ps;
+      OpenPrintScreen(ds, ps);
+      ps.iScale = N;
+      ps.rCurPosition = ds.iLength > 2 ? static_cast<float>(ds.iLength / 2) : 0.5f;
+      ps.iColorAnswer = N == 1 ? kAnswerNo : kAnswerYes;
+      ps.bColor = N != 1;
+      printer.ops.clear();
+      printer.jobs.clear();
       // Huge frames tile into many pages; those are printed only as far as
       // the page count goes, which must stay bounded.
       StationSection probe;
@@ -342,12 +342,12 @@ class Robustness : public ::testing::Test {
       const int pages = PageColumns(probe.rFrameWidth) * PageRows(probe.rFrameHt);
       EXPECT_LE(pages, 64 * 64);
       if (pages <= 12) PrintCrossSection(ds, ps);
-    }
-    for (const auto& op : printer.ops) {
-      SOUND(Finite(op.x1) && Finite(op.y1) && Finite(op.x2) && Finite(op.y2) && Finite(op.start) &&
-            Finite(op.end))
-          << "print op " << op.kind;
-      if (op.kind == swtest::PrintOp::Text) SOUND_NOT(HasNonFinite(op.text)) << op.text;
+      for (const auto& op : printer.ops) {
+        SOUND(Finite(op.x1) && Finite(op.y1) && Finite(op.x2) && Finite(op.y2) &&
+              Finite(op.start) && Finite(op.end))
+            << "print op " << op.kind << " at 1/" << N;
+        if (op.kind == swtest::PrintOp::Text) SOUND_NOT(HasNonFinite(op.text)) << op.text;
+      }
     }
 
     // The table of offsets for the families that have one.
