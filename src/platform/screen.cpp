@@ -26,9 +26,11 @@ QFont screenFont() {
 
 Screen::Screen(Navigator& nav, DesignState& ds, bool closeBox)
     : QWidget(nullptr), nav_(nav), ds_(ds), closeBox_(closeBox) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowMinimizeButtonHint;
-  if (closeBox_) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  // Working screens have no control box at all (no minimise, maximise or
+  // close box): they are left only through their own buttons.
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (closeBox_)
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
   setWindowFlags(flags);
   setFont(screenFont());
 }

@@ -417,6 +417,8 @@ TEST_F(NavigatorTest, WorkingScreensRefuseToBeClosed) {
   nav.open(ScreenId::Side);
   Screen* s = nav.current();
   EXPECT_FALSE(s->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(s->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(s->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_FALSE(s->close());
   EXPECT_TRUE(s->isVisible());
   EXPECT_EQ(nav.current(), s);

@@ -43,8 +43,6 @@ EntryBox* digitBox(EntryBox* box, int limit, bool centred) {
 
 frmPrint::frmPrint(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   setCaption("Print Building Plans");
-  // A fixed window with no minimise, maximise or close box.
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setTwipSize(9120, 6240);
 
   // ---- selection
