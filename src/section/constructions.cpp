@@ -102,6 +102,14 @@ class Builder {
   }
   int16_t code() const { return out_.code; }
   bool unlimited() const { return in_.form == ConstructionForm::kUnlimited; }
+  // Length of the true diagonal from the waterline point to the keel corner.
+  double diagonal() const {
+    return std::sqrt(static_cast<double>(w_) * w_ + static_cast<double>(d_) * d_);
+  }
+  // Radius from which the left half of a diagonal arc is drawn as a polygon.
+  double leftArcPolygonLimit() const {
+    return unlimited() ? 2.0 * (d_ + W_ / 2.0) : 2.0 * (static_cast<double>(d_) + w_);
+  }
 
   // Chord-end search of codes 3 and 9 (unlimited): m between the shorter and
   // the longer side such that rChordTriangleArea matches delta.
@@ -316,7 +324,7 @@ void Builder::case3() {
 
 // Hollow arc on the true diagonal with the largest curve.
 void Builder::case4() {
-  float c = sng(std::sqrt(static_cast<double>(w_) * w_ + static_cast<double>(d_) * d_));
+  float c = sng(diagonal());
   float h;
   double ang;
   if (w_ > d_) {
@@ -334,12 +342,12 @@ void Builder::case4() {
 
 // Hollow arc on the true diagonal whose segment holds T - a.
 void Builder::case5() {
-  float c = sng(std::sqrt(static_cast<double>(w_) * w_ + static_cast<double>(d_) * d_));
+  float c = sng(diagonal());
   float h = rArcHalfAngleForArea(c, sng(static_cast<double>(T_) - a_));
   out_.h = h;
   OutlinePiece& ar = arc(pwX(), wlY_, keelX(), keelY(), c, h, false);
   if (ar.kind == OutlinePiece::kArc) {
-    double leftLimit = unlimited() ? 2.0 * (d_ + W_ / 2.0) : 2.0 * (static_cast<double>(d_) + w_);
+    double leftLimit = leftArcPolygonLimit();
     ar.leftPolygon = ar.r >= sng(leftLimit);
     ar.mirrorPolygon = ar.r >= sng(2.0 * (static_cast<double>(d_) + W_));
     // The mirror's end angles come from the left points and centre without
@@ -360,19 +368,19 @@ void Builder::case5() {
 
 void Builder::case6() {
   leftLine(pwX(), wlY_, keelX(), keelY());
-  results(2.0 * std::sqrt(static_cast<double>(w_) * w_ + static_cast<double>(d_) * d_) + k_,
+  results(2.0 * diagonal() + k_,
           std::atan(static_cast<double>(d_) / w_));
   keelLine();
 }
 
 // Full arc on the true diagonal whose segment holds a - T.
 void Builder::case7() {
-  float c = sng(std::sqrt(static_cast<double>(w_) * w_ + static_cast<double>(d_) * d_));
+  float c = sng(diagonal());
   float h = rArcHalfAngleForArea(c, sng(static_cast<double>(a_) - T_));
   out_.h = h;
   OutlinePiece& ar = arc(pwX(), wlY_, keelX(), keelY(), c, h, true);
   if (ar.kind == OutlinePiece::kArc) {
-    double leftLimit = unlimited() ? 2.0 * (d_ + W_ / 2.0) : 2.0 * (static_cast<double>(d_) + w_);
+    double leftLimit = leftArcPolygonLimit();
     double mirrorLimit = unlimited() ? 4.0 * d_ : 4.0 * in_.recordDepth;
     ar.leftPolygon = ar.r >= sng(leftLimit);
     ar.mirrorPolygon = ar.r >= sng(mirrorLimit);
@@ -384,7 +392,7 @@ void Builder::case7() {
 // Full arc on the true diagonal, the largest the limits allow.
 void Builder::limited8() {
   const QuadGeometry& q = ds_.quad;
-  float c = sng(std::sqrt(static_cast<double>(w_) * w_ + static_cast<double>(d_) * d_));
+  float c = sng(diagonal());
   float h;
   double ang;
   if (q.iQuadCase == 3) {
@@ -590,7 +598,7 @@ void Builder::trapezoid(PieceColour colour) {
 
 // Without limits: the full arc on the true diagonal with the largest curve.
 void Builder::unlimited8() {
-  float c = sng(std::sqrt(static_cast<double>(w_) * w_ + static_cast<double>(d_) * d_));
+  float c = sng(diagonal());
   float h = w_ > d_ ? sng(std::atan(static_cast<double>(d_) / w_))
                     : sng(std::atan(static_cast<double>(w_) / d_));
   out_.h = h;
