@@ -4,11 +4,9 @@
 #include "model/design_file.h"
 #include "model/formatting.h"
 #include "model/numeric.h"
+#include "section/station_load.h"
 #include "section/underwater_offset.h"
-#include "shapes/deck_bezier.h"
-#include "shapes/deck_semi_ellipse.h"
-#include "shapes/side_bezier.h"
-#include "shapes/side_hollow.h"
+#include "shapes/families.h"
 
 namespace sw {
 
@@ -158,16 +156,6 @@ bool IsTip(const DesignState& ds, int16_t station, float& H) {
   return false;
 }
 
-// The true-size dimensions of one station, stored where the evaluators read
-// them.
-void LoadTrueSize(DesignState& ds, StationSection& ss, float s) {
-  ss.rDepth = rDepthAtPoint(ds, s);
-  ss.rSeamHt = rSeamHeightAtPoint(ds, s);
-  ss.rSeamWidth = 2 * rSeamHalfWidthAtPoint(ds, s);
-  ss.rWatWid = 2 * rWaterlineHalfWidthAtPoint(ds, s);
-  ss.rPeakHt = rDeckHeightAtPoint(ds, s);
-}
-
 // The rows of a station inside the hull, given its heights at each X.
 template <class HeightAt>
 void InsideRows(const PrintScreenState& ps, TableText& out, const char* kind, int16_t station,
@@ -233,9 +221,9 @@ std::string OffsetsTableFileName(DesignState& ds) {
 }
 
 bool TableFamiliesSupported(const DesignState& ds) {
-  const bool deckOk = ds.iDeckShape == deckSemiEllipse || ds.iDeckShape == deckBezier;
-  const bool sideOk = ds.iSideShape == sideHollow || ds.iSideShape == sideBezier;
-  return deckOk && sideOk;
+  const DeckFamily* deck = FindDeckFamily(ds.iDeckShape);
+  const SideFamily* side = FindSideFamily(ds.iSideShape);
+  return deck && deck->heightAt && side && side->heightAt;
 }
 
 void WriteTableHeader(DesignState& ds, const PrintScreenState& ps, TableText& out,
@@ -278,39 +266,38 @@ void WriteDataOnePositionDeck(DesignState& ds, PrintScreenState& ps, TableText& 
     return;
   }
   StationSection& ss = ps.ss;
-  LoadTrueSize(ds, ss, position);
+  LoadStation(ds, ss, position, 1, StationRecord::Print);
   const float h = ss.rSeamHt, W = ss.rSeamWidth, p = ss.rPeakHt;
-  const bool bezier = ds.iDeckShape == deckBezier;
+  const DeckFamily* deck = FindDeckFamily(ds.iDeckShape);
+  const DeckHeightFn heightAt = deck ? deck->heightAt : nullptr;
   InsideRows(ps, out, "DECK", station, ss, [&](float X) {
-    return bezier ? rrDeckBezierY_Value(ds, h, W, p, station, X)
-                  : rrDeckClassicY_Value(ds, h, W, p, station, X);
+    return heightAt ? heightAt(ds, h, W, p, station, X) : 0.0f;
   });
 }
 
 void WriteDataOnePositionHull(DesignState& ds, PrintScreenState& ps, TableText& out,
-                              float position, int16_t station) {
+                              float /*position*/, int16_t station) {
   float H = 0;
   if (IsTip(ds, station, H)) {
     TipRows(ps, out, "HULL", station, H);
     return;
   }
+  // The caller has just loaded the station at N = 1, so the record already
+  // holds its true-size values, the area included.
   StationSection& ss = ps.ss;
-  LoadTrueSize(ds, ss, position);
   const float d = ss.rDepth, h = ss.rSeamHt, W = ss.rSeamWidth, w = ss.rWatWid;
-  const float A = ss.rArea;  // true area, from the load at N = 1
+  const float A = ss.rArea;
   const float hw = w / 2;
   const float limit = PrintWaterAngleLimit(ds, PrintSideAngle(ds, ss));
   const float keelWidth = ds.rMinKeelWidth, keelLimit = ds.rMaxKeelAngle;
-  const int16_t side = ds.iSideShape;
-  if (side != sideHollow && side != sideBezier)
-    ds.msg("WriteDataOnePositionHull cannot handle this type of side");
+  const SideFamily* side = FindSideFamily(ds.iSideShape);
+  const SideHeightFn sideAt = side ? side->heightAt : nullptr;
+  if (!sideAt) ds.msg("WriteDataOnePositionHull cannot handle this type of side");
   // X runs upwards from 0, so the underwater offset always answers first and
   // leaves the water angle the topside starts from.
   InsideRows(ps, out, "HULL", station, ss, [&](float X) -> float {
     if (X <= hw) return rrUnderWaterY_Value(ds, ss, d, w, A, keelWidth, limit, keelLimit, X);
-    if (side == sideHollow) return rrSideHollowY_Value(ds, ss, h, W, w, limit, X);
-    if (side == sideBezier) return rrSideBezierY_Value(ds, ss, h, W, w, limit, X);
-    return 0;
+    return sideAt ? sideAt(ds, ss, h, W, w, limit, X) : 0.0f;
   });
 }
 

@@ -47,7 +47,8 @@ void WriteHullColumnHeads(DesignState& ds, const PrintScreenState& ps, TableText
 void WriteDataOnePositionDeck(DesignState& ds, PrintScreenState& ps, TableText& out,
                               float position, int16_t station);
 // The station must have been loaded with GetSectionPrintDims at N = 1: the
-// underwater and topside evaluators work in its frame.
+// rows are read from that record (the area included) and the underwater and
+// topside evaluators work in its frame.
 void WriteDataOnePositionHull(DesignState& ds, PrintScreenState& ps, TableText& out,
                               float position, int16_t station);
 

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/curves.h"
 #include "model/formatting.h"
 #include "model/numeric.h"
-#include "section/print_solver.h"
 #include "section/printer_surface.h"
 #include "section/section_context.h"
-#include "shapes/deck.h"
-#include "shapes/hatch_rule.h"
-#include "shapes/sides.h"
-#include "workbench/cross_section.h"
+#include "section/station_load.h"
+#include "shapes/station_draw.h"
 
 namespace sw {
 
@@ -23,8 +19,6 @@ constexpr float kPageWidth = 19;
 constexpr float kPageHeight = 26;
 constexpr int kColumnStep = 16;
 constexpr int kRowStep = 23;
-
-constexpr double kDegToRadAdd = 0.017453292519943278;
 
 // The widest design the screens take (999 cm) tiles into 63 columns at life
 // size. A frame from a file can be any size; its tiling stops at 64 pages
@@ -39,8 +33,6 @@ constexpr int32_t kSeamColour = colour::kRed;
 constexpr int32_t kWetGridColour = colour::kCyan;
 constexpr int32_t kDryGridColour = colour::kGreen;
 constexpr int32_t kCircleColour = colour::kYellow;
-
-int16_t StationOf(float position) { return cint(vbInt(static_cast<double>(position) + 0.0001)); }
 
 }  // namespace
 
@@ -97,67 +89,7 @@ int PageRows(float frameHeight) {
 }
 
 void GetSectionPrintDims(DesignState& ds, StationSection& ss, float& position, int16_t N) {
-  if (N < 1) N = 1;
-  const float n = static_cast<float>(N);
-
-  // Hatches reaching the station, judged at the position as passed.
-  const float hatchPos[3] = {static_cast<float>(ds.iHatch1Pos), static_cast<float>(ds.iHatch2Pos),
-                             static_cast<float>(ds.iHatch3Pos)};
-  const float hatchHt[3] = {ds.rHatch1Ht, ds.rHatch2Ht, ds.rHatch3Ht};
-  const int16_t reach[3] = {HatchReach(ds.rHatch1Slope, ds.rHatch1Radius),
-                            HatchReach(ds.rHatch2Slope, ds.rHatch2Radius),
-                            HatchReach(ds.rHatch3Slope, ds.rHatch3Radius)};
-  bool near[3] = {false, false, false};
-  for (int k = 0; k < 3; ++k) {
-    const float gap = sng(std::fabs(static_cast<double>(position) - hatchPos[k]));
-    near[k] = hatchPos[k] != 0 && gap < reach[k];
-  }
-  for (int k = 0; k < 3; ++k) ss.rHatchHt[k] = hatchHt[k] / n;
-
-  if (position > ds.iLength) position = ds.iLength;
-
-  // The depth comes first: its first call after a reset fills the rocker
-  // cache.
-  ss.rDepth = rDepthAtPoint(ds, position) / n;
-  ss.rSeamHt = rSeamHeightAtPoint(ds, position) / n;
-  ss.rSeamWidth = 2 * rSeamHalfWidthAtPoint(ds, position) / n;
-  ss.rWatWid = 2 * rWaterlineHalfWidthAtPoint(ds, position) / n;
-  ss.rFrameWidth = ss.rSeamWidth;
-  const int nn = static_cast<int>(N) * N;
-  ss.rArea = rAreaAtPoint(ds, position) / static_cast<float>(nn);
-  ss.rPeakHt = rDeckHeightAtPoint(ds, position) / n;
-
-  // Frame top: the peak, or the tallest reaching hatch top above it (a
-  // later, taller hatch must not print above the frame).
-  float top = ss.rPeakHt;
-  for (int k = 0; k < 3; ++k)
-    if (near[k]) top = vMax(top, ss.rHatchHt[k]);
-  ss.rWaterlineY = top;
-  ss.rFrameHt = ss.rWaterlineY + ss.rDepth;
-  ss.rCenterX = ss.rFrameWidth / 2;
-  ss.rHowPeak = sng(ds.iHowPeak / 10.0);
-  ss.iScale = N;
-  ss.rPosition = position;
-}
-
-double PrintSideAngle(const DesignState& ds, const StationSection& ss) {
-  double side;
-  if (sng(std::fabs(static_cast<double>(ss.rSeamWidth) - ss.rWatWid)) < 0.0001f) {
-    side = 1.570796326794895;
-  } else {
-    side = std::atan(static_cast<double>(ss.rSeamHt) /
-                     ((static_cast<double>(ss.rSeamWidth) - ss.rWatWid) / 2));
-  }
-  // Floor first (compared in single precision), then the additional angle:
-  // a printed side angle can end below pi/3.
-  if (sng(kPi / 3) > sng(side)) side = kPi / 3;
-  side -= ds.rAddAngle * kDegToRadAdd;
-  return side;
-}
-
-float PrintWaterAngleLimit(const DesignState& ds, double sideAngle) {
-  if (ds.iSideConstraint == 1 && sideAngle < ds.rMaxWaterAngle) return sng(sideAngle);
-  return ds.rMaxWaterAngle;
+  LoadStation(ds, ss, position, N, StationRecord::Print);
 }
 
 std::string PrintScaleText(int16_t N) {
@@ -239,13 +171,17 @@ PrintOutcome PrintCrossSection(DesignState& ds, PrintScreenState& ps) {
   GetSectionPrintDims(ds, ss, ps.rCurPosition, N);
 
   const float limit = PrintWaterAngleLimit(ds, PrintSideAngle(ds, ss));
-  const float keelLimit = ds.rMaxKeelAngle;
   const float keelWidth = ds.rMinKeelWidth / static_cast<float>(N);
 
   const int columns = PageColumns(ss.rFrameWidth);
   const int rows = PageRows(ss.rFrameHt);
   const std::string job = "Cross Section " + numText(ps.rCurPosition);
-  const int16_t station = StationOf(ps.rCurPosition);
+
+  StationDrawing how;
+  how.target = SectionTarget::Printer;
+  how.colour = colour::kBlack;
+  how.printWaterLimit = limit;
+  how.printKeelWidth = keelWidth;
 
   PrinterSurface page(ds);
   SectionContext ctx;
@@ -259,12 +195,7 @@ PrintOutcome PrintCrossSection(DesignState& ds, PrintScreenState& ps) {
       printer->text(0, 0, PrintHeaderLine(ds, ps));
 
       PrintFrame(page, ss, ps.bColor);
-      PrintBottomAngleProcedure(env, ss.rDepth, ss.rWatWid, ss.rArea, keelWidth, limit, keelLimit);
-      // The ramp works on true stations and the true area, so every scale
-      // gets the same angle; rWaterAngSolved keeps the solver's.
-      ss.rWaterAng = RampWaterAngle(ds, ss.rPosition, rAreaAtPoint(ds, ss.rPosition), ss.rWaterAng);
-      PrintSides(env, ss.rSeamHt, ss.rSeamWidth, ss.rWatWid, colour::kBlack);
-      PrintDeck(env, ss.rSeamHt, ss.rSeamWidth, ss.rPeakHt, station, colour::kBlack, ps.rCurPosition);
+      SolveAndDrawStation(env, how);
 
       if (!printer->endDocument()) return PrintOutcome::Failed;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/design_state.h"
+#include "section/side_angle.h"
 #include "section/station_section.h"
 
 namespace sw {
@@ -58,16 +59,13 @@ int PageColumns(float frameWidth);
 int PageRows(float frameHeight);
 
 // Loads the station at `position` (capped at the length, in the caller's
-// variable) into `ss` at scale 1/N, and lays out its print frame. The frame
-// top is the deck peak or, where hatches reach the station, the tallest of
-// their flat tops when that is higher.
+// variable) into `ss` at scale 1/N, and lays out its print frame: LoadStation
+// with the print record. The frame top is the deck peak or, where hatches
+// reach the station, the tallest of their flat tops when that is higher.
 void GetSectionPrintDims(DesignState& ds, StationSection& ss, float& position, int16_t N);
 
-// Side angle of a loaded print station (floored at pi/3, then less the
-// additional constraining angle) and the water-angle limit it gives; the
-// printed sections and the table of offsets use the same rule.
-double PrintSideAngle(const DesignState& ds, const StationSection& ss);
-float PrintWaterAngleLimit(const DesignState& ds, double sideAngle);
+// The print side angle and its water-angle limit (PrintSideAngle,
+// PrintWaterAngleLimit) are in section/side_angle.h.
 
 // "Lifesize", or "1/" and N in the Str form ("1/ 10").
 std::string PrintScaleText(int16_t N);

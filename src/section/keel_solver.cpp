@@ -18,8 +18,7 @@ void ShowUnlimitedCase(SectionEnv& env, float d, float W, int16_t code, int16_t 
   }
 }
 
-void DrawBottomWithKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& colour,
-                        int16_t mode) {
+void DrawBottomWithKeel(SectionEnv& env, float d, float W, float A, int32_t colour, int16_t mode) {
   DesignState& ds = env.ds;
   StationSection& ss = env.ss;
   SectionContext& ctx = env.ctx;

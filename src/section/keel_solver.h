@@ -12,9 +12,8 @@ namespace sw {
 // classifies without limits, builds and draws the section in the caller's
 // colour (the keel line always magenta) and leaves rGirth and rWaterAng in
 // env.ss. In smCurrent it writes the case text; the girth label is written
-// in every mode. None of the arguments is written.
-void DrawBottomWithKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& colour,
-                        int16_t mode);
+// in every mode. Every argument is only read.
+void DrawBottomWithKeel(SectionEnv& env, float d, float W, float A, int32_t colour, int16_t mode);
 
 // What both solvers without limits show of a current station (smCurrent
 // only): the straight constraining lines in cyan when asked for, and the

@@ -11,8 +11,7 @@
 
 namespace sw {
 
-void DrawBottomNoKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& colour,
-                      int16_t mode) {
+void DrawBottomNoKeel(SectionEnv& env, float d, float W, float A, int32_t colour, int16_t mode) {
   DesignState& ds = env.ds;
   StationSection& ss = env.ss;
   SectionContext& ctx = env.ctx;
@@ -39,11 +38,9 @@ void DrawBottomNoKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& co
   if (o.hasResults) {
     DrawOptions options;
     options.omitKeelLine = true;
-    const int32_t saved = colour;
     // Too much area is shown in red in every mode.
-    if (code == wbAreaTooLarge) colour = colour::kRed;
-    DrawOutline(env.surf, o, in.cx, OutlineColours{colour, colour, colour}, options);
-    colour = saved;
+    const int32_t drawn = code == wbAreaTooLarge ? colour::kRed : colour;
+    DrawOutline(env.surf, o, in.cx, OutlineColours{drawn, drawn, drawn}, options);
     ss.rGirth = o.rGirth;
     ss.rWaterAng = o.rWaterAng;
   }

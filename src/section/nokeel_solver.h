@@ -10,9 +10,8 @@ namespace sw {
 
 // Counts the call in env.ss.iNumDraw (shown in lblNumDraw), classifies
 // without limits and keel, builds and draws the section in the caller's
-// colour (code 13 in red) and leaves rGirth and rWaterAng in env.ss. The
-// colour variable is red only while code 13 is drawn.
-void DrawBottomNoKeel(SectionEnv& env, float& d, float& W, float& A, int32_t& colour,
-                      int16_t mode);
+// colour (code 13 in red) and leaves rGirth and rWaterAng in env.ss. Every
+// argument is only read.
+void DrawBottomNoKeel(SectionEnv& env, float d, float W, float A, int32_t colour, int16_t mode);
 
 }  // namespace sw

@@ -7,10 +7,6 @@
 
 namespace sw {
 
-int16_t HatchReach(float slope, float radius) {
-  return cint(std::cos(static_cast<double>(slope)) * 30.0 + static_cast<double>(radius));
-}
-
 bool HatchSet::anySet() const { return pos[0] != 0 || pos[1] != 0 || pos[2] != 0; }
 
 bool HatchSet::appliesAt(int j, int16_t station) const {

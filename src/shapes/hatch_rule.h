@@ -8,14 +8,12 @@
 #include <cstdint>
 
 #include "model/design_state.h"
+#include "section/station_load.h"
 
 namespace sw {
 
-// Lengthwise reach of a hatch in whole centimetres: CInt(cos(slope)*30 +
-// radius), halves to even. The cosine is taken in double of the stored single
-// slope, so the default slope pi/3 with radius 2.5 reaches 17, not 18. A hatch
-// acts only on stations strictly closer than this to its centre.
-int16_t HatchReach(float slope, float radius);
+// HatchReach, the lengthwise reach of a hatch, lives with the station loader
+// (the print frame uses it too).
 
 // The three hatches as one family routine reads them, once per call, with
 // their reaches. Index 0..2 is hatch 1..3.

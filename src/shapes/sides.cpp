@@ -5,21 +5,13 @@
 #include <string>
 
 #include "model/numeric.h"
-#include "shapes/side_bezier.h"
-#include "shapes/side_circle.h"
-#include "shapes/side_hollow.h"
-#include "shapes/side_straight.h"
+#include "shapes/families.h"
 
 namespace sw {
 
 const char* SideShapeText(int16_t code) {
-  switch (code) {
-    case sideHollow: return "Hollow";
-    case sideStraight: return "Straight";
-    case sideBezier: return "Bezier";
-    case sideCircle: return "Circle";
-    default: return "";
-  }
+  const SideFamily* f = FindSideFamily(code);
+  return f ? f->name : "";
 }
 
 void DrawSides(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour) {
@@ -28,23 +20,11 @@ void DrawSides(SectionEnv& env, float seamHt, float seamWidth, float watWid, int
   env.ss.iNumDraw = static_cast<int16_t>(static_cast<int32_t>(env.ss.iNumDraw) + 1);
   env.ctx.lblNumDraw = numText(static_cast<int>(env.ss.iNumDraw));
   if (env.ctx.chkSide == 0) return;
-  switch (env.ds.iSideShape) {
-    case sideHollow: DrawSideHollow(env, seamHt, seamWidth, watWid, colour); break;
-    case sideStraight: DrawSideStraight(env, seamHt, seamWidth, watWid, colour); break;
-    case sideBezier: DrawSideBezier(env, seamHt, seamWidth, watWid, colour); break;
-    case sideCircle: DrawSideCircle(env, seamHt, seamWidth, watWid, colour); break;
-    default: break;  // an unknown family from a design file draws nothing
-  }
+  if (const SideFamily* f = FindSideFamily(env.ds.iSideShape)) f->draw(env, seamHt, seamWidth, watWid, colour);
 }
 
 void PrintSides(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour) {
-  switch (env.ds.iSideShape) {
-    case sideHollow: PrintSideHollow(env, seamHt, seamWidth, watWid, colour); break;
-    case sideStraight: PrintSideStraight(env, seamHt, seamWidth, watWid, colour); break;
-    case sideBezier: PrintSideBezier(env, seamHt, seamWidth, watWid, colour); break;
-    case sideCircle: PrintSideCircle(env, seamHt, seamWidth, watWid, colour); break;
-    default: break;
-  }
+  if (const SideFamily* f = FindSideFamily(env.ds.iSideShape)) f->print(env, seamHt, seamWidth, watWid, colour);
 }
 
 SideFrame MakeSideFrame(const StationSection& ss, float seamHt, float seamWidth, float watWid) {

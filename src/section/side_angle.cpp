@@ -1,0 +1,50 @@
+#include "section/side_angle.h"
+
+#include <cmath>
+
+#include "model/numeric.h"
+
+namespace sw {
+
+namespace {
+
+// rAddAngle is stored in degrees.
+constexpr double kDegToRadAdd = 0.017453292519943278;
+
+}  // namespace
+
+double RawSideAngle(const StationSection& ss) {
+  return std::atan(static_cast<double>(ss.rSeamHt) /
+                   ((static_cast<double>(ss.rSeamWidth) - ss.rWatWid) / 2));
+}
+
+float SectionSideAngle(const DesignState& ds, const StationSection& ss) {
+  float side;
+  if (std::fabs(sng(ss.rSeamWidth - ss.rWatWid)) < 0.0001f) {
+    side = sng(kPi / 2);
+  } else {
+    side = sng(RawSideAngle(ss));
+  }
+  side = sng(side - ds.rAddAngle * kDegToRadAdd);
+  if (side < sng(kPi / 3)) side = sng(kPi / 3);
+  return side;
+}
+
+double PrintSideAngle(const DesignState& ds, const StationSection& ss) {
+  double side;
+  if (sng(std::fabs(static_cast<double>(ss.rSeamWidth) - ss.rWatWid)) < 0.0001f) {
+    side = 1.570796326794895;
+  } else {
+    side = RawSideAngle(ss);
+  }
+  if (sng(kPi / 3) > sng(side)) side = kPi / 3;
+  side -= ds.rAddAngle * kDegToRadAdd;
+  return side;
+}
+
+float PrintWaterAngleLimit(const DesignState& ds, double sideAngle) {
+  if (ds.iSideConstraint == 1 && sideAngle < ds.rMaxWaterAngle) return sng(sideAngle);
+  return ds.rMaxWaterAngle;
+}
+
+}  // namespace sw

@@ -1,0 +1,50 @@
+// The tables of the shape families: one row per deck family and one per
+// topside family, by the design's code (iDeckShape, iSideShape). Every
+// dispatcher (the screen and printer drawers, the table of offsets, the
+// family check) looks a family up here instead of switching on the code, so
+// a new family is one new row.
+#pragma once
+
+#include <cstdint>
+
+#include "model/design_state.h"
+#include "section/section_context.h"
+#include "section/station_section.h"
+
+namespace sw {
+
+// One row of a family table: the family's code and name, its drawer for the
+// cross-section picture, its drawer for a printer page (lengths already
+// divided by N) and its height at X (null where the family has none).
+template <class DrawFn, class HeightFn>
+struct ShapeFamily {
+  int16_t code;
+  const char* name;  // as the cross-section screen lists it
+  DrawFn draw;
+  DrawFn print;
+  HeightFn heightAt;
+};
+
+// Draws one station's topsides on env.surf (the picture or a printer page).
+using SideDrawFn = void (*)(SectionEnv& env, float seamHt, float seamWidth, float watWid,
+                            int32_t colour);
+// Topside height above the waterline at offset X, full size, starting from
+// the water angle the underwater evaluator left in ss.rWaterAngSolved.
+using SideHeightFn = float (*)(DesignState& ds, StationSection& ss, float seamHt, float seamWidth,
+                               float watWid, float angle, float X);
+using SideFamily = ShapeFamily<SideDrawFn, SideHeightFn>;
+
+// Draws one station's deck on env.surf at that whole station.
+using DeckDrawFn = void (*)(SectionEnv& env, float seamHt, float seamWidth, float peakHt,
+                            int16_t station, int32_t colour);
+// Deck height above the waterline at offset X, full size.
+using DeckHeightFn = float (*)(DesignState& ds, float seamHt, float seamWidth, float peakHt,
+                               int16_t station, float X);
+using DeckFamily = ShapeFamily<DeckDrawFn, DeckHeightFn>;
+
+// The row of a family code; null for a code outside the table (an unknown
+// family from a design file draws nothing).
+const SideFamily* FindSideFamily(int16_t code);
+const DeckFamily* FindDeckFamily(int16_t code);
+
+}  // namespace sw
