@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generic_stations.h"
+#include "null_surface.h"
 #include "model/curves.h"
 #include "model/design_state.h"
 #include "model/numeric.h"
@@ -15,20 +16,7 @@
 
 namespace {
 
-// Counts the strokes and nothing else.
-class NullSurface : public sw::SectionSurface {
- public:
-  void Line(double, double, double, double, int32_t) override { ++n; }
-  void LineTo(double, double, int32_t) override { ++n; }
-  void Arc(double, double, double, int32_t, double, double) override { ++n; }
-  void DrawPolygon(double, double, double, int32_t, double, double) override { ++n; }
-  void Circle(double, double, double, int32_t) override {}
-  void Box(double, double, double, double, int32_t) override {}
-  void DottedLine(double, double, double, double, int32_t) override {}
-  void FilledBox(double, double, double, double, int32_t) override {}
-  long n = 0;
-};
-
+using swbench::NullSurface;
 using swbench::Station;
 
 void BM_SolveWholeHull(benchmark::State& state) {

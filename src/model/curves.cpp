@@ -8,6 +8,7 @@
 namespace sw {
 
 using curve_detail::bisectQuadrant;
+using curve_detail::QuadrantMemo;
 using curve_detail::shapePow;
 
 namespace {
@@ -38,16 +39,18 @@ float rAreaAtPoint(DesignState& ds, float x) {
   if (x == M) return ds.rMaxArea;
   if (x < M) {
     if (x > sng(M - e / 10.0)) return ds.rMaxArea;
+    thread_local QuadrantMemo memo;
     const float m = bisectQuadrant(x, e, true, [&](double t) {
       return enter + (M - enter) * (1.0 - shapePow(std::cos(t), ds.rAmb));
-    });
+    }, nullptr, &memo.forInputs(enter, M, ds.rAmb));
     return sng(ds.rMaxArea * shapePow(std::sin(m), ds.rAb));
   }
   if (x > M) {
     if (x < sng(M + e / 10.0)) return ds.rMaxArea;
+    thread_local QuadrantMemo memo;
     const float m = bisectQuadrant(x, kWindow, false, [&](double t) {
       return M + (leave - M) * shapePow(std::cos(t), ds.rAms);
-    });
+    }, nullptr, &memo.forInputs(M, leave, ds.rAms));
     return sng(ds.rMaxArea * shapePow(std::sin(m), ds.rAs));
   }
   // Only a station that compares with nothing (NaN) gets here.
@@ -62,17 +65,19 @@ float rSeamHeightAtPoint(DesignState& ds, float x) {
 
   if (x < R) return ds.rSeamHtBow;
   if (x < sng(L - R)) {
+    thread_local QuadrantMemo memo;
     const float m = bisectQuadrant(x, kWindow, true, [&](double t) {
       return L * (1.0 - shapePow(std::cos(t), ds.rSmb));
-    });
+    }, nullptr, &memo.forInputs(L, 0, ds.rSmb));
     return sng(ds.rSeamHtBow -
                (static_cast<double>(ds.rSeamHtBow) - ds.rSeamHtLow) * shapePow(std::sin(m), ds.rSb));
   }
   if (x < sng(L + R)) return ds.rSeamHtLow;
   if (x < sng(length - R)) {
+    thread_local QuadrantMemo memo;
     const float m = bisectQuadrant(x, kWindow, false, [&](double t) {
       return L + (length - L) * shapePow(std::cos(t), ds.rSms);
-    });
+    }, nullptr, &memo.forInputs(L, length, ds.rSms));
     return sng(ds.rSeamHtStern - (static_cast<double>(ds.rSeamHtStern) - ds.rSeamHtLow) *
                                      shapePow(std::sin(m), ds.rSs));
   }
@@ -88,16 +93,18 @@ float rSeamHalfWidthAtPoint(DesignState& ds, float x) {
 
   if (x < R) return tip;
   if (x < sng(L - R)) {
+    thread_local QuadrantMemo memo;
     const float m = bisectQuadrant(x, kWindow, true, [&](double t) {
       return L * (1.0 - shapePow(std::cos(t), ds.rPmb));
-    });
+    }, nullptr, &memo.forInputs(L, 0, ds.rPmb));
     return sng(tip + G * shapePow(std::sin(m), ds.rPb));
   }
   if (x < sng(L + R)) return sng(static_cast<double>(tip) + G);
   if (x < sng(length - R)) {
+    thread_local QuadrantMemo memo;
     const float m = bisectQuadrant(x, kWindow, false, [&](double t) {
       return L + (length - L) * shapePow(std::cos(t), ds.rPms);
-    });
+    }, nullptr, &memo.forInputs(L, length, ds.rPms));
     return sng(tip + G * shapePow(std::sin(m), ds.rPs));
   }
   if (x < sng(length + R)) return tip;
@@ -115,16 +122,18 @@ float rWaterlineHalfWidthAtPoint(DesignState& ds, float x) {
   if (x < enter) return 0.0f;
   if (x < sng(enter + R)) return keel;
   if (x < sng(L - R)) {
+    thread_local QuadrantMemo memo;
     const float m = bisectQuadrant(x, kWindow, true, [&](double t) {
       return L - (L - enter) * shapePow(std::cos(t), ds.rWmb);
-    });
+    }, nullptr, &memo.forInputs(L, enter, ds.rWmb));
     return sng(keel + A * shapePow(std::sin(m), ds.rWb));
   }
   if (x < sng(L + R)) return sng(static_cast<double>(keel) + A);
   if (x < sng(leave - R)) {
+    thread_local QuadrantMemo memo;
     const float m = bisectQuadrant(x, kWindow, false, [&](double t) {
       return L + (leave - L) * shapePow(std::cos(t), ds.rWms);
-    });
+    }, nullptr, &memo.forInputs(L, leave, ds.rWms));
     return sng(keel + A * shapePow(std::sin(m), ds.rWs));
   }
   if (x < sng(leave + R)) return keel;

@@ -2,7 +2,10 @@
 // shape power and the bounded bisection on the curve parameter t.
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cmath>
+#include <limits>
 
 #include "model/numeric.h"
 
@@ -25,30 +28,72 @@ inline double shapePow(double base, double exponent) {
   return std::pow(base, 1.0 / usableExponent(exponent));
 }
 
+// The stations a quadrant's bisection has met at the midpoints of its first
+// levels. Every bisection starts from the same bounds, so those midpoints
+// are the same for every station sought, and a run over many stations
+// (volumes, whole-hull runs) need not evaluate them again. The stations
+// kept belong to one set of the quadrant's inputs: `forInputs` forgets them
+// when any input changes.
+struct QuadrantMemo {
+  static constexpr int kNodes = 1 << 10;  // the first ten levels
+
+  QuadrantMemo& forInputs(double a, double b, double c) {
+    if (!(a == key[0] && b == key[1] && c == key[2])) {
+      key = {a, b, c};
+      known.reset();
+    }
+    return *this;
+  }
+
+  std::array<double, 3> key{std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::quiet_NaN()};
+  std::array<float, kNodes> station{};
+  std::bitset<kNodes> known;
+};
+
 // Bisection on t in [0, pi/2] for the parameter whose station lies within
 // `window` of x. `stationGrows` tells whether the quadrant's station rises
 // with t (bow quadrants) or falls (stern quadrants). The bound is moved
 // before the window is tested; after kMaxBisections midpoints the last one
 // is returned. `stationAt(t)` gives the quadrant's station at t (double).
-// Returns the last midpoint m (single); `evaluations` receives the count.
+// Returns the last midpoint m (single); `evaluations` receives the count of
+// midpoints. With a memo (set to the inputs of `stationAt`) the stations of
+// the first levels are taken from it where it has them; the result is the
+// same.
 template <class StationAt>
 float bisectQuadrant(float x, double window, bool stationGrows, StationAt&& stationAt,
-                     int* evaluations = nullptr) {
+                     int* evaluations = nullptr, QuadrantMemo* memo = nullptr) {
   const float below = sng(x - window);
   const float above = sng(x + window);
   float lo = 0.0f;
   float hi = kQuarterTurn;
   float m = 0.0f;
   int n = 0;
+  // The midpoint's place in the tree of bisections: 1 at the root, 2k and
+  // 2k + 1 below k.
+  unsigned node = 1;
   while (n < kMaxBisections) {
     m = sng((static_cast<double>(lo) + hi) / 2.0);
-    const float X = sng(stationAt(static_cast<double>(m)));
-    ++n;
-    if (stationGrows) {
-      if (X <= x) lo = m; else hi = m;
+    float X;
+    if (memo && node < QuadrantMemo::kNodes) {
+      if (!memo->known[node]) {
+        memo->station[node] = sng(stationAt(static_cast<double>(m)));
+        memo->known.set(node);
+      }
+      X = memo->station[node];
     } else {
-      if (X <= x) hi = m; else lo = m;
+      X = sng(stationAt(static_cast<double>(m)));
     }
+    ++n;
+    bool lowerMoved;
+    if (stationGrows) {
+      lowerMoved = X <= x;
+    } else {
+      lowerMoved = !(X <= x);
+    }
+    if (lowerMoved) lo = m; else hi = m;
+    node = 2 * node + (lowerMoved ? 1 : 0);
     if (below < X && X < above) break;
   }
   if (evaluations) *evaluations = n;

@@ -45,18 +45,20 @@ constexpr double kQuadrantWindow = 0.1;
 float bowQuadrant(const DesignState& ds, float x) {
   const double deep = ds.iLocMaxDepth;
   const double run = deep - ds.iEnter;
+  thread_local curve_detail::QuadrantMemo memo;
   const float m = curve_detail::bisectQuadrant(x, kQuadrantWindow, true, [&](double t) {
     return deep - run * curve_detail::shapePow(std::cos(t), ds.rRmb);
-  });
+  }, nullptr, &memo.forInputs(deep, run, ds.rRmb));
   return sng(ds.rMaxDepth * curve_detail::shapePow(std::sin(m), ds.rRb));
 }
 
 float sternQuadrant(const DesignState& ds, float x) {
   const double deep = ds.iLocMaxDepth;
   const double run = ds.iLeave - deep;
+  thread_local curve_detail::QuadrantMemo memo;
   const float m = curve_detail::bisectQuadrant(x, kQuadrantWindow, false, [&](double t) {
     return deep + run * curve_detail::shapePow(std::cos(t), ds.rRms);
-  });
+  }, nullptr, &memo.forInputs(deep, run, ds.rRms));
   return sng(ds.rMaxDepth * curve_detail::shapePow(std::sin(m), ds.rRs));
 }
 

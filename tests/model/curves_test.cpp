@@ -182,6 +182,36 @@ TEST(QuadrantBisection, StopsInsideTheWindowOrAfterTwentyMidpoints) {
   EXPECT_EQ(n, 2);
 }
 
+// A memo of the first levels changes no result, and forgets what it kept
+// when the quadrant's inputs change.
+TEST(QuadrantBisection, MemoGivesTheSameMidpoints) {
+  using curve_detail::bisectQuadrant;
+  using curve_detail::QuadrantMemo;
+  double exponent = 1.4;
+  int calls = 0;
+  auto station = [&](double t) {
+    ++calls;
+    return 20 + 300 * (1.0 - curve_detail::shapePow(std::cos(t), exponent));
+  };
+  QuadrantMemo memo;
+  for (double e : {1.4, 0.6}) {
+    exponent = e;
+    for (int x = 0; x <= 340; ++x) {
+      int plainCount = 0, memoCount = 0;
+      const float plain = bisectQuadrant(static_cast<float>(x), 0.01, true, station, &plainCount);
+      const float kept = bisectQuadrant(static_cast<float>(x), 0.01, true, station, &memoCount,
+                                        &memo.forInputs(20, 320, e));
+      EXPECT_EQ(kept, plain) << e << " " << x;
+      EXPECT_EQ(memoCount, plainCount);
+    }
+  }
+  // The root's station is kept: a further search evaluates fewer midpoints.
+  int count = 0;
+  calls = 0;
+  bisectQuadrant(170.0f, 0.01, true, station, &count, &memo.forInputs(20, 320, 0.6));
+  EXPECT_LT(calls, count);
+}
+
 TEST_F(GenericCurves, ZeroAndNegativeExponentsNeverGiveNaN) {
   auto all = [](DesignState& d, float v) {
     for (float* e : {&d.rAb, &d.rAmb, &d.rAms, &d.rAs, &d.rSb, &d.rSmb, &d.rSms, &d.rSs, &d.rPb,
