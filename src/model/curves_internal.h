@@ -25,7 +25,7 @@ inline double usableExponent(double e) { return e > 0 ? e : kSmallestExponent; }
 // (cos of a single-rounded pi/2 is slightly negative) gives 0, never NaN.
 inline double shapePow(double base, double exponent) {
   if (!(base > 0)) return 0.0;
-  return std::pow(base, 1.0 / usableExponent(exponent));
+  return power(base, 1.0 / usableExponent(exponent));
 }
 
 // The stations a quadrant's bisection has met at the midpoints of its first

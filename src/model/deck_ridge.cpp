@@ -28,7 +28,7 @@ int usableDeckPoints(const DesignState& ds) {
 double angleOfSlope(double rise, double run) {
   double s = rise / run;
   if (std::isnan(s)) return 0;
-  return std::atan(s);
+  return arcTangent(s);
 }
 
 float midHeight(double a, double b) { return sng((a + b) / 2); }
@@ -68,13 +68,15 @@ float softLine(DesignState& ds, double x, int n) {
     }
   }
   const DeckPiece piece = DeckBezierPiece(ds, k);
+  // The station on the piece is a double; only the stopping test is made in
+  // single precision.
   double lo = 0, hi = 1;
   double u = 0.5;
-  float X = sng(piece.stationAt(u));
+  double X = piece.stationAt(u);
   for (int step = 0; step < kMaxPieceSteps; ++step) {
     if (X <= x) lo = u; else hi = u;
     u = (lo + hi) / 2;
-    X = sng(piece.stationAt(u));
+    X = piece.stationAt(u);
     if (sng(std::fabs(X - x)) < 0.01f) break;
   }
   return sng(piece.heightAt(u));
@@ -128,20 +130,20 @@ DeckPiece DeckBezierPiece(const DesignState& ds, int k) {
   const double a1 = angleOfSlope(hk - hPrev, pk - pPrev);
   const double a2 = angleOfSlope(hk - hNext, pNext - pk);
 
-  const double v = (pk - M0) / std::cos(a1);
-  const double w = std::fabs(a1) < 0.001 ? v : std::fabs((hk - H0) / std::sin(a1));
+  const double v = (pk - M0) / cosine(a1);
+  const double w = std::fabs(a1) < 0.001 ? v : std::fabs((hk - H0) / sine(a1));
   const double d1 = v < w ? v : w;
-  const double B = std::fabs((M3 - pk) / std::cos(a2));
-  const double C = std::fabs(a2) < 0.001 ? B : std::fabs((H3 - hk) / std::sin(a2));
+  const double B = std::fabs((M3 - pk) / cosine(a2));
+  const double C = std::fabs(a2) < 0.001 ? B : std::fabs((H3 - hk) / sine(a2));
   const double d2 = B < C ? B : C;
 
   DeckPiece piece;
   piece.x[0] = M0;
   piece.y[0] = H0;
-  piece.x[1] = M0 + f * d1 * std::cos(a1);
-  piece.y[1] = H0 + f * d1 * std::sin(a1);
-  piece.x[2] = M3 - f * d2 * std::cos(a2);
-  piece.y[2] = H3 + f * d2 * std::sin(a2);
+  piece.x[1] = M0 + f * d1 * cosine(a1);
+  piece.y[1] = H0 + f * d1 * sine(a1);
+  piece.x[2] = M3 - f * d2 * cosine(a2);
+  piece.y[2] = H3 + f * d2 * sine(a2);
   piece.x[3] = M3;
   piece.y[3] = H3;
   return piece;

@@ -59,7 +59,7 @@ int16_t clampInt16(long long v) {
 }
 
 double roundHalfUp(double x, int decimals) {
-  double p = std::pow(10.0, decimals);
+  double p = power(10.0, decimals);
   return std::floor(x * p + 0.5) / p;
 }
 

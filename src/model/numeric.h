@@ -6,6 +6,7 @@
 // conversion in this module so the rules live in one place.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,20 @@ inline constexpr double kPi = 3.14159265358979;
 
 // Round to single precision (the storage type of every real field).
 inline float sng(double x) { return static_cast<float>(x); }
+
+// The mathematical functions of the program, double in and double out. A
+// float argument is widened before the call, so no computation can fall into
+// the single-precision overloads of <cmath> by the type of its argument; a
+// result is rounded to single only where it is stored (sng). Code outside
+// this module calls these, never std::sin and its kin.
+inline double sine(double x) { return std::sin(x); }
+inline double cosine(double x) { return std::cos(x); }
+inline double tangent(double x) { return std::tan(x); }
+inline double arcTangent(double x) { return std::atan(x); }
+inline double arcCosine(double x) { return std::acos(x); }
+inline double squareRoot(double x) { return std::sqrt(x); }
+inline double power(double base, double exponent) { return std::pow(base, exponent); }
+inline double hypotenuse(double x, double y) { return std::hypot(x, y); }
 
 // Int(): the floor, as a real.
 double vbInt(double x);

@@ -19,7 +19,7 @@ constexpr int kMaxStemSteps = 100;
 double atanOfRatio(double h, double l) {
   double r = h / l;
   if (std::isnan(r)) return 0;
-  return std::atan(r);
+  return arcTangent(r);
 }
 
 float evalStem(const StemCurve& c, double x, bool bow) {
@@ -47,9 +47,9 @@ float bowQuadrant(const DesignState& ds, float x) {
   const double run = deep - ds.iEnter;
   thread_local curve_detail::QuadrantMemo memo;
   const float m = curve_detail::bisectQuadrant(x, kQuadrantWindow, true, [&](double t) {
-    return deep - run * curve_detail::shapePow(std::cos(t), ds.rRmb);
+    return deep - run * curve_detail::shapePow(cosine(t), ds.rRmb);
   }, nullptr, &memo.forInputs(deep, run, ds.rRmb));
-  return sng(ds.rMaxDepth * curve_detail::shapePow(std::sin(m), ds.rRb));
+  return sng(ds.rMaxDepth * curve_detail::shapePow(sine(m), ds.rRb));
 }
 
 float sternQuadrant(const DesignState& ds, float x) {
@@ -57,22 +57,22 @@ float sternQuadrant(const DesignState& ds, float x) {
   const double run = ds.iLeave - deep;
   thread_local curve_detail::QuadrantMemo memo;
   const float m = curve_detail::bisectQuadrant(x, kQuadrantWindow, false, [&](double t) {
-    return deep + run * curve_detail::shapePow(std::cos(t), ds.rRms);
+    return deep + run * curve_detail::shapePow(cosine(t), ds.rRms);
   }, nullptr, &memo.forInputs(deep, run, ds.rRms));
-  return sng(ds.rMaxDepth * curve_detail::shapePow(std::sin(m), ds.rRs));
+  return sng(ds.rMaxDepth * curve_detail::shapePow(sine(m), ds.rRs));
 }
 
 StemCurve makeStem(double wlStation, double tipStation, double tipHeight, double tipRun,
                    double a, double direction) {
-  const double c = std::fabs(a - kPi / 2) < 0.0001 ? 0.0001 : std::cos(a);
-  const double s = std::fabs(a) < 0.0001 ? 0.0001 : std::sin(a);
+  const double c = std::fabs(a - kPi / 2) < 0.0001 ? 0.0001 : cosine(a);
+  const double s = std::fabs(a) < 0.0001 ? 0.0001 : sine(a);
   const double l1 = tipRun / c, l2 = tipHeight / s;
   const double L = l1 < l2 ? l1 : l2;
   StemCurve st;
   st.x[0] = wlStation;
   st.y[0] = 0;
-  st.x[1] = wlStation + direction * 0.4 * L * std::cos(a);
-  st.y[1] = -0.4 * L * std::sin(a);
+  st.x[1] = wlStation + direction * 0.4 * L * cosine(a);
+  st.y[1] = -0.4 * L * sine(a);
   st.x[2] = tipStation;
   st.y[2] = -0.6 * tipHeight;
   st.x[3] = tipStation;
@@ -110,7 +110,7 @@ int16_t SearchRockerEnd(const DesignState& ds, double run, float stationExponent
     }
     const float dx = sng((1 - rCosExp(t, stationExponent)) * run);
     const float dy = sng(rSinExp(t, depthExponent) * ds.rMaxDepth);
-    const float chord = sng(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+    const float chord = sng(squareRoot(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
     if (chord > ds.rRockerMinChord &&
         sng(static_cast<double>(f) * tipHeight / tipRun) > sng(static_cast<double>(dy) / dx))
       return static_cast<int16_t>(t);

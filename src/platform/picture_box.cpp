@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/numeric.h"
 #include "platform/colour.h"
 
 namespace sw::ui {
@@ -57,14 +58,14 @@ QPolygonF ArcPoints(double cx, double cy, double r, double start, double end,
   const double rPx = r * std::fabs(pixelsPerUnit);
   int n = 1;
   if (rPx > 0.25) {
-    const double dTheta = 2 * std::acos(1 - 0.25 / rPx);
+    const double dTheta = 2 * arcCosine(1 - 0.25 / rPx);
     n = static_cast<int>(std::ceil(sweep / dTheta));
     n = std::clamp(n, 1, 4096);
   }
   pts.reserve(n + 1);
   for (int i = 0; i <= n; ++i) {
     const double t = start + sweep * i / n;
-    pts << QPointF(cx + r * std::cos(t), cy - r * std::sin(t));
+    pts << QPointF(cx + r * cosine(t), cy - r * sine(t));
   }
   return pts;
 }

@@ -55,14 +55,14 @@ void DrawBottomAngleProcedure(SectionEnv& env, float& d, float& W, float& A, flo
   // 5./6. Relaxation of a limit that cannot be met.
   if (!noDepth && code == wbKeelAngleTooSmall) {
     if (mode != smMovie) colour = colour::kMagenta;
-    K = sng(std::atan(static_cast<double>(w) / d) + 0.001);
+    K = sng(arcTangent(static_cast<double>(w) / d) + 0.001);
     code = vWhichBottomConstrained(ds, W, d, A, k, B, K);
     ctx.lblWhichBottom = sWhichBottomText(ctx, code);
   }
   if (!noDepth && code == wbWaterAngleTooSmall) {
     if (mode != smMovie) colour = colour::kMagenta;
     // With no half-frame width left the limit line is vertical: no limit.
-    B = w > 0 ? sng(std::atan(static_cast<double>(d) / w) + 0.001) : sng(1.570796326794895 + 0.001);
+    B = w > 0 ? sng(arcTangent(static_cast<double>(d) / w) + 0.001) : sng(1.570796326794895 + 0.001);
     code = vWhichBottomConstrained(ds, W, d, A, k, B, K);
     ctx.lblWhichBottom = sWhichBottomText(ctx, code);
   }

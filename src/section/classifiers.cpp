@@ -62,10 +62,10 @@ int16_t vWhichBottomConstrained(DesignState& ds, float W, float d, float A, floa
 
   const float lim = sng(kPi / 2 - 0.001);
   if (keelAngle < lim) {
-    const float t = sng(std::tan(static_cast<double>(keelAngle)) * d);
+    const float t = sng(tangent(static_cast<double>(keelAngle)) * d);
     if (sng(static_cast<double>(t) * d / 5) < a && w > t) return wbKeelAngleTooSmall;
   }
-  if (waterAngle < lim && d > sng(w * std::tan(static_cast<double>(waterAngle))) &&
+  if (waterAngle < lim && d > sng(w * tangent(static_cast<double>(waterAngle))) &&
       sng(static_cast<double>(w) * d / 5) < a) {
     return wbWaterAngleTooSmall;
   }

@@ -104,7 +104,7 @@ class Builder {
   bool unlimited() const { return in_.form == ConstructionForm::kUnlimited; }
   // Length of the true diagonal from the waterline point to the keel corner.
   double diagonal() const {
-    return std::sqrt(static_cast<double>(w_) * w_ + static_cast<double>(d_) * d_);
+    return squareRoot(static_cast<double>(w_) * w_ + static_cast<double>(d_) * d_);
   }
   // Radius from which the left half of a diagonal arc is drawn as a polygon.
   double leftArcPolygonLimit() const {
@@ -249,9 +249,9 @@ void Builder::keelBox(float e, PieceColour bottom, bool isKeel) {
 
 // Hollow fin: quarter-circle fillet of radius s in the inner corner.
 void Builder::case1() {
-  float s = sng(std::sqrt(std::max(0.0, (static_cast<double>(T_) - delta_) / kFilletShare)));
+  float s = sng(squareRoot(std::max(0.0, (static_cast<double>(T_) - delta_) / kFilletShare)));
   out_.s = s;
-  float c = sng(std::sqrt(static_cast<double>(s) * s + static_cast<double>(s) * s));
+  float c = sng(squareRoot(static_cast<double>(s) * s + static_cast<double>(s) * s));
   float h = sng(kPi / 4);
   out_.h = h;
   if (in_.noKeel) {
@@ -282,13 +282,13 @@ void Builder::case2() {
   float h = sng(kPi / 4);
   out_.h = h;
   if (w_ > d_) {
-    float c = sng(std::sqrt(2.0 * d_ * d_));
+    float c = sng(squareRoot(2.0 * d_ * d_));
     float x1 = sng(cx_ - k_ / 2.0 - d_);
     leftLine(pwX(), wlY_, x1, wlY_);
     OutlinePiece& ar = arc(x1, wlY_, keelX(), keelY(), c, h, false);
     results(2.0 * (arcLength(ar) + W_ / 2.0 - d_), 0);
   } else {
-    float c = sng(std::sqrt(2.0 * w_ * w_));
+    float c = sng(squareRoot(2.0 * w_ * w_));
     float y2 = sng(wlY_ + w_);
     OutlinePiece& ar = arc(pwX(), wlY_, keelX(), y2, c, h, false);
     float len = arcLength(ar);
@@ -303,16 +303,16 @@ void Builder::case3() {
   float m = chordEndSearch(d_ < w_ ? in_.lesserDiagWideTol : 0.001f);
   if (d_ < w_) {
     float x1 = sng(cx_ - k_ / 2.0 - m);
-    float c = sng(std::sqrt(static_cast<double>(d_) * d_ + static_cast<double>(m) * m));
-    float h = sng(std::atan(static_cast<double>(d_) / m));
+    float c = sng(squareRoot(static_cast<double>(d_) * d_ + static_cast<double>(m) * m));
+    float h = sng(arcTangent(static_cast<double>(d_) / m));
     out_.h = h;
     leftLine(pwX(), wlY_, x1, wlY_);
     OutlinePiece& ar = arc(x1, wlY_, keelX(), keelY(), c, h, false);
     results(2.0 * (arcLength(ar) + static_cast<double>(w_) - m) + k_, 0);
   } else {
     float y2 = sng(wlY_ + m);
-    float c = sng(std::sqrt(static_cast<double>(w_) * w_ + static_cast<double>(m) * m));
-    float h = sng(std::atan(static_cast<double>(w_) / m));
+    float c = sng(squareRoot(static_cast<double>(w_) * w_ + static_cast<double>(m) * m));
+    float h = sng(arcTangent(static_cast<double>(w_) / m));
     out_.h = h;
     OutlinePiece& ar = arc(pwX(), wlY_, keelX(), y2, c, h, false);
     float len = arcLength(ar);
@@ -328,10 +328,10 @@ void Builder::case4() {
   float h;
   double ang;
   if (w_ > d_) {
-    h = sng(std::atan(static_cast<double>(d_) / w_));
+    h = sng(arcTangent(static_cast<double>(d_) / w_));
     ang = 0;
   } else {
-    h = sng(std::atan(static_cast<double>(w_) / d_));
+    h = sng(arcTangent(static_cast<double>(w_) / d_));
     ang = kHalfPi - h;
   }
   out_.h = h;
@@ -353,7 +353,7 @@ void Builder::case5() {
     // The mirror's end angles come from the left points and centre without
     // the small-difference guard of rLineAngle.
     auto rawAngle = [&](float x, float y) {
-      return std::atan(std::fabs(static_cast<double>(y) - ar.yC) /
+      return arcTangent(std::fabs(static_cast<double>(y) - ar.yC) /
                        std::fabs(static_cast<double>(x) - ar.xC));
     };
     float f1 = sng(rawAngle(ar.x1, ar.y1));
@@ -362,14 +362,14 @@ void Builder::case5() {
     ar.mirrorEnd = sng(kPi - f2);
     ar.length = sng(ar.r * std::fabs(static_cast<double>(ar.mirrorStart) - ar.mirrorEnd));
   }
-  results(2.0 * arcLength(ar) + k_, std::atan(static_cast<double>(d_) / w_) - h);
+  results(2.0 * arcLength(ar) + k_, arcTangent(static_cast<double>(d_) / w_) - h);
   keelLine();
 }
 
 void Builder::case6() {
   leftLine(pwX(), wlY_, keelX(), keelY());
   results(2.0 * diagonal() + k_,
-          std::atan(static_cast<double>(d_) / w_));
+          arcTangent(static_cast<double>(d_) / w_));
   keelLine();
 }
 
@@ -385,7 +385,7 @@ void Builder::case7() {
     ar.leftPolygon = ar.r >= sng(leftLimit);
     ar.mirrorPolygon = ar.r >= sng(mirrorLimit);
   }
-  results(2.0 * arcLength(ar) + k_, std::atan(static_cast<double>(d_) / w_) + h);
+  results(2.0 * arcLength(ar) + k_, arcTangent(static_cast<double>(d_) / w_) + h);
   keelLine();
 }
 
@@ -396,10 +396,10 @@ void Builder::limited8() {
   float h;
   double ang;
   if (q.iQuadCase == 3) {
-    h = sng(in_.K - std::atan(static_cast<double>(w_) / d_));
-    ang = std::atan(static_cast<double>(d_) / w_) + h;
+    h = sng(in_.K - arcTangent(static_cast<double>(w_) / d_));
+    ang = arcTangent(static_cast<double>(d_) / w_) + h;
   } else {
-    h = sng(in_.B - std::atan(static_cast<double>(d_) / w_));
+    h = sng(in_.B - arcTangent(static_cast<double>(d_) / w_));
     ang = in_.B;
   }
   out_.h = h;
@@ -447,16 +447,16 @@ void Builder::limited9() {
     out_.px = X;
     out_.py = Y;
     if (!met) ds_.msg("Not converging properly");
-    float c = sng(std::sqrt(static_cast<double>(X) * X + (static_cast<double>(d_) - Y) * (d_ - Y)));
-    float h = sng(K - std::atan(static_cast<double>(X) / (static_cast<double>(d_) - Y)));
+    float c = sng(squareRoot(static_cast<double>(X) * X + (static_cast<double>(d_) - Y) * (d_ - Y)));
+    float h = sng(K - arcTangent(static_cast<double>(X) / (static_cast<double>(d_) - Y)));
     out_.h = h;
     OutlinePiece& ar = arc(pwX(), wlY_, qx(X), qy(Y), c, h, true);
     markPolygon(ar);
     float len = arcLength(ar);
     leftLine(qx(X), qy(Y), keelX(), keelY());
-    float straightLen = sng(std::sqrt((static_cast<double>(w_) - X) * (w_ - X) + static_cast<double>(Y) * Y));
+    float straightLen = sng(squareRoot((static_cast<double>(w_) - X) * (w_ - X) + static_cast<double>(Y) * Y));
     results(2.0 * (len + static_cast<double>(straightLen)) + k_,
-            h + std::atan((static_cast<double>(d_) - Y) / X));
+            h + arcTangent((static_cast<double>(d_) - Y) / X));
   } else {
     const bool met = searchP(q.rspY, d_, [&](float t) {
       Y = t;
@@ -465,13 +465,13 @@ void Builder::limited9() {
     out_.converged = met;
     out_.px = X;
     out_.py = Y;
-    float c = sng(std::sqrt((static_cast<double>(w_) - X) * (w_ - X) + static_cast<double>(Y) * Y));
-    float h = sng(B - std::atan(static_cast<double>(Y) / (static_cast<double>(w_) - X)));
+    float c = sng(squareRoot((static_cast<double>(w_) - X) * (w_ - X) + static_cast<double>(Y) * Y));
+    float h = sng(B - arcTangent(static_cast<double>(Y) / (static_cast<double>(w_) - X)));
     out_.h = h;
     leftLine(pwX(), wlY_, qx(X), qy(Y));
     OutlinePiece& ar = arc(qx(X), qy(Y), keelX(), keelY(), c, h, true);
     markPolygon(ar);
-    float straightLen = sng(std::sqrt(static_cast<double>(X) * X + (static_cast<double>(d_) - Y) * (d_ - Y)));
+    float straightLen = sng(squareRoot(static_cast<double>(X) * X + (static_cast<double>(d_) - Y) * (d_ - Y)));
     results(2.0 * (arcLength(ar) + static_cast<double>(straightLen)) + k_, B);
   }
   keelLine();
@@ -485,23 +485,23 @@ void Builder::limited10() {
   out_.px = q.rspX;
   out_.py = q.rspY;
   if (q.iQuadCase == 3) {
-    float c = sng(std::sqrt(static_cast<double>(q.rspX) * q.rspX +
+    float c = sng(squareRoot(static_cast<double>(q.rspX) * q.rspX +
                             (static_cast<double>(d_) - q.rspY) * (d_ - q.rspY)));
     OutlinePiece& ar = arc(pwX(), wlY_, qx(q.rspX), qy(q.rspY), c, h, true);
     float len = arcLength(ar);
     leftLine(qx(q.rspX), qy(q.rspY), keelX(), keelY());
-    float straightLen = sng(std::sqrt((static_cast<double>(w_) - q.rspX) * (w_ - q.rspX) +
+    float straightLen = sng(squareRoot((static_cast<double>(w_) - q.rspX) * (w_ - q.rspX) +
                                       static_cast<double>(q.rspY) * q.rspY));
     double ang = q.rQuadCrossX > 0.001
-                     ? std::atan((static_cast<double>(d_) - q.rQuadCrossY) / q.rQuadCrossX)
+                     ? arcTangent((static_cast<double>(d_) - q.rQuadCrossY) / q.rQuadCrossX)
                      : static_cast<double>(in_.B);
     results(2.0 * (len + static_cast<double>(straightLen)) + k_, ang);
   } else {
-    float c = sng(std::sqrt((static_cast<double>(w_) - q.rspX) * (w_ - q.rspX) +
+    float c = sng(squareRoot((static_cast<double>(w_) - q.rspX) * (w_ - q.rspX) +
                             static_cast<double>(q.rspY) * q.rspY));
     leftLine(pwX(), wlY_, qx(q.rspX), qy(q.rspY));
     OutlinePiece& ar = arc(qx(q.rspX), qy(q.rspY), keelX(), keelY(), c, h, true);
-    float straightLen = sng(std::sqrt(static_cast<double>(q.rspX) * q.rspX +
+    float straightLen = sng(squareRoot(static_cast<double>(q.rspX) * q.rspX +
                                       (static_cast<double>(d_) - q.rspY) * (d_ - q.rspY)));
     results(2.0 * (arcLength(ar) + static_cast<double>(straightLen)) + k_, in_.B);
   }
@@ -518,10 +518,10 @@ void Builder::limited11() {
   float Lw = q.iQuadCase == 3 ? q.rQuadShortTanLen : q.rQuadLongTanLen;
   float Lk = q.iQuadCase == 3 ? q.rQuadLongTanLen : q.rQuadShortTanLen;
   auto snapSmall = [](double v) { return v < 0.0001 ? 0.0f : sng(v); };
-  float p1x = snapSmall(std::cos(B) * (static_cast<double>(Lw) - x));
-  float p1y = snapSmall(d_ - std::sin(B) * (static_cast<double>(Lw) - x));
-  float p2x = snapSmall(w_ - std::sin(K) * (static_cast<double>(Lk) - x));
-  float p2y = snapSmall(std::cos(K) * (static_cast<double>(Lk) - x));
+  float p1x = snapSmall(cosine(B) * (static_cast<double>(Lw) - x));
+  float p1y = snapSmall(d_ - sine(B) * (static_cast<double>(Lw) - x));
+  float p2x = snapSmall(w_ - sine(K) * (static_cast<double>(Lk) - x));
+  float p2y = snapSmall(cosine(K) * (static_cast<double>(Lk) - x));
   out_.p1x = p1x;
   out_.p1y = p1y;
   out_.p2x = p2x;
@@ -575,7 +575,7 @@ void Builder::limited13() {
     keelLine(PieceColour::kTooLarge);
     float l1 = rDistance(0, d_, X, Y);
     float l2 = rDistance(X, Y, w_, 0);
-    double ang = X != 0 ? std::atan((static_cast<double>(d_) - Y) / X) : kHalfPi;
+    double ang = X != 0 ? arcTangent((static_cast<double>(d_) - Y) / X) : kHalfPi;
     results(2.0 * (static_cast<double>(l1) + l2) + k_, ang);
     return;
   }
@@ -592,15 +592,15 @@ void Builder::trapezoid(PieceColour colour) {
   leftLine(pwX(), wlY_, xb, keelY(), colour);
   centreLine(xb, keelY(), sng(cx_ + W_ / 2.0 + e), keelY(), colour);
   double depth = unlimited() ? d_ : in_.recordDepth;
-  results(2.0 * (static_cast<double>(w_) + e + std::sqrt(static_cast<double>(e) * e + depth * depth)) + k_,
+  results(2.0 * (static_cast<double>(w_) + e + squareRoot(static_cast<double>(e) * e + depth * depth)) + k_,
           kHalfPi);
 }
 
 // Without limits: the full arc on the true diagonal with the largest curve.
 void Builder::unlimited8() {
   float c = sng(diagonal());
-  float h = w_ > d_ ? sng(std::atan(static_cast<double>(d_) / w_))
-                    : sng(std::atan(static_cast<double>(w_) / d_));
+  float h = w_ > d_ ? sng(arcTangent(static_cast<double>(d_) / w_))
+                    : sng(arcTangent(static_cast<double>(w_) / d_));
   out_.h = h;
   OutlinePiece& ar = arc(pwX(), wlY_, keelX(), keelY(), c, h, true);
   results(2.0 * arcLength(ar) + k_, w_ > d_ ? 2.0 * h : kHalfPi);
@@ -618,8 +618,8 @@ void Builder::unlimited9() {
   }
   if (w_ > d_) {
     float xP = sng(cx_ - W_ / 2.0 + m);
-    float c = sng(std::sqrt(static_cast<double>(d_) * d_ + static_cast<double>(m) * m));
-    float h = sng(std::atan(static_cast<double>(d_) / m));
+    float c = sng(squareRoot(static_cast<double>(d_) * d_ + static_cast<double>(m) * m));
+    float h = sng(arcTangent(static_cast<double>(d_) / m));
     out_.h = h;
     OutlinePiece& ar = arc(pwX(), wlY_, xP, keelY(), c, h, true);
     float len = arcLength(ar);
@@ -627,8 +627,8 @@ void Builder::unlimited9() {
     results(2.0 * (len + static_cast<double>(w_) - m) + k_, 2.0 * h);
   } else {
     float yS = sng(wlY_ + d_ - m);
-    float c = sng(std::sqrt(static_cast<double>(w_) * w_ + static_cast<double>(m) * m));
-    float h = sng(std::atan(static_cast<double>(w_) / m));
+    float c = sng(squareRoot(static_cast<double>(w_) * w_ + static_cast<double>(m) * m));
+    float h = sng(arcTangent(static_cast<double>(w_) / m));
     out_.h = h;
     leftLine(pwX(), wlY_, pwX(), yS);
     OutlinePiece& ar = arc(pwX(), yS, keelX(), keelY(), c, h, true);
@@ -642,7 +642,7 @@ void Builder::unlimited10() {
   float h = sng(kPi / 4);
   out_.h = h;
   float x = std::min(w_, d_);
-  float c = sng(std::sqrt(2.0 * x * x));
+  float c = sng(squareRoot(2.0 * x * x));
   float len;
   if (w_ > d_) {
     float xe = sng(cx_ - W_ / 2.0 + d_);
@@ -661,11 +661,11 @@ void Builder::unlimited10() {
 
 // Without limits: the rectangle with its outer corner rounded (radius s).
 void Builder::unlimited11() {
-  float s = sng(std::sqrt(std::max(0.0, (static_cast<double>(T_) - delta_) / kFilletShare)));
+  float s = sng(squareRoot(std::max(0.0, (static_cast<double>(T_) - delta_) / kFilletShare)));
   out_.s = s;
   float h = sng(kPi / 4);
   out_.h = h;
-  float c = sng(std::sqrt(static_cast<double>(s) * s + static_cast<double>(s) * s));
+  float c = sng(squareRoot(static_cast<double>(s) * s + static_cast<double>(s) * s));
   float yS = sng(wlY_ + d_ - s);
   float xB = sng(cx_ - W_ / 2.0 + s);
   leftLine(pwX(), wlY_, pwX(), yS);
@@ -746,7 +746,7 @@ OutlinePiece MakeArc(float x1, float y1, float x2, float y2, float c, float h, b
   // Distance from the chord to the centre; never the root of a rounding
   // error below zero (a half-circle has q = 0).
   double qq = static_cast<double>(p.r) * p.r - (c / 2.0) * (c / 2.0);
-  float q = sng(std::sqrt(std::max(0.0, qq)));
+  float q = sng(squareRoot(std::max(0.0, qq)));
   double ux = c != 0 ? (static_cast<double>(y1) - y2) * q / c : 0.0;
   double uy = c != 0 ? (static_cast<double>(x2) - x1) * q / c : 0.0;
   if (full) {

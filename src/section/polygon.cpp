@@ -19,7 +19,7 @@ struct Pt {
 };
 
 Pt onArc(double cx, double cy, double r, float t) {
-  return {r * std::cos(static_cast<double>(t)) + cx, cy - r * std::sin(static_cast<double>(t))};
+  return {r * cosine(static_cast<double>(t)) + cx, cy - r * sine(static_cast<double>(t))};
 }
 
 }  // namespace

@@ -24,12 +24,12 @@ int16_t ClassifyWithSilentRelaxation(DesignState& ds, float d, float W, float A,
   noDepth = A > 0 && !(d > 0);
   if (noDepth) return code;
   if (code == wbKeelAngleTooSmall) {
-    K = sng(std::atan(static_cast<double>(w) / d) + 0.001);
+    K = sng(arcTangent(static_cast<double>(w) / d) + 0.001);
     code = vWhichBottomConstrained(ds, W, d, A, k, B, K);
   }
   if (code == wbWaterAngleTooSmall) {
     // With no half-frame width left the water line is vertical: no limit.
-    B = w > 0 ? sng(std::atan(static_cast<double>(d) / w) + 0.001)
+    B = w > 0 ? sng(arcTangent(static_cast<double>(d) / w) + 0.001)
               : sng(1.570796326794895 + 0.001);
     code = vWhichBottomConstrained(ds, W, d, A, k, B, K);
   }

@@ -16,8 +16,8 @@ double positiveRoot(double qa, double qb, double qc) {
   if (qa == 0) return qb != 0 ? -qc / qb : 0;
   double disc = qb * qb - 4 * qa * qc;
   if (disc < 0) disc = 0;
-  const double r1 = (-qb + std::sqrt(disc)) / (2 * qa);
-  const double r2 = (-qb - std::sqrt(disc)) / (2 * qa);
+  const double r1 = (-qb + squareRoot(disc)) / (2 * qa);
+  const double r2 = (-qb - squareRoot(disc)) / (2 * qa);
   return r1 > 0 ? r1 : r2;
 }
 
@@ -29,7 +29,7 @@ double positiveRoot(double qa, double qb, double qc) {
 double limitSlope(float angle) {
   const float diff = sng(kPi / 2 - angle);
   if (static_cast<double>(diff) >= kPi / 2) return HUGE_VAL;
-  return std::tan(static_cast<double>(diff));
+  return tangent(static_cast<double>(diff));
 }
 
 }  // namespace
@@ -89,12 +89,12 @@ void CalcQuadGeometry(DesignState& ds, float& w, float& d, float& keelAngle, flo
 
   q.iQuadCase = (yc * yc + (wd - xc) * (wd - xc) >= xc * xc + (dd - yc) * (dd - yc)) ? 3 : 4;
 
-  const double dg = std::sqrt(wd * wd + dd * dd);
+  const double dg = squareRoot(wd * wd + dd * dd);
   double hd;
   if (q.iQuadCase == 3) {
-    hd = keelAngle - std::atan(wd / dd);
-    q.rQuadShortTanLen = sng(std::sqrt(xc * xc + (dd - yc) * (dd - yc)));
-    q.rQuadLongTanLen = sng(std::sqrt(yc * yc + (wd - xc) * (wd - xc)));
+    hd = keelAngle - arcTangent(wd / dd);
+    q.rQuadShortTanLen = sng(squareRoot(xc * xc + (dd - yc) * (dd - yc)));
+    q.rQuadLongTanLen = sng(squareRoot(yc * yc + (wd - xc) * (wd - xc)));
     const double len = q.rQuadShortTanLen;
     if (xc == wd) {
       // A vertical keel line (rounding only): walk down it from the crossing.
@@ -114,9 +114,9 @@ void CalcQuadGeometry(DesignState& ds, float& w, float& d, float& keelAngle, flo
       q.rspY = sng(m * q.rspX + c);
     }
   } else {
-    hd = waterAngle - std::atan(dd / wd);
-    q.rQuadShortTanLen = sng(std::sqrt(yc * yc + (wd - xc) * (wd - xc)));
-    q.rQuadLongTanLen = sng(std::sqrt(xc * xc + (dd - yc) * (dd - yc)));
+    hd = waterAngle - arcTangent(dd / wd);
+    q.rQuadShortTanLen = sng(squareRoot(yc * yc + (wd - xc) * (wd - xc)));
+    q.rQuadLongTanLen = sng(squareRoot(xc * xc + (dd - yc) * (dd - yc)));
     if (yc == dd) {
       // A horizontal water line (rounding only): walk along it from the crossing.
       q.rspY = sng(dd);
@@ -142,7 +142,7 @@ void CalcQuadGeometry(DesignState& ds, float& w, float& d, float& keelAngle, flo
   q.rQuadArcAngle = sng(9.42477796076937 / 2 - keelAngle - waterAngle);
   q.rQuadHalfAngle = sng((static_cast<double>(keelAngle) + waterAngle - kPi / 2) / 2);
   q.rQuadChord = sng(2.0 * q.rQuadShortTanLen *
-                     std::sin((9.42477796076937 / 2 - keelAngle - waterAngle) / 2));
+                     sine((9.42477796076937 / 2 - keelAngle - waterAngle) / 2));
   q.rQuadDiagArea = sng(vSegmentArea(sng(dg), sng(hd)) + dd * wd / 2);
   q.rQuadRspArea = sng(vSegmentArea(q.rQuadChord, q.rQuadHalfAngle) +
                        (2 * wd * dd - dd * q.rspX - wd * q.rspY) / 2);

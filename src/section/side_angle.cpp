@@ -14,8 +14,8 @@ constexpr double kDegToRadAdd = 0.017453292519943278;
 }  // namespace
 
 double RawSideAngle(const StationSection& ss) {
-  return std::atan(static_cast<double>(ss.rSeamHt) /
-                   ((static_cast<double>(ss.rSeamWidth) - ss.rWatWid) / 2));
+  return arcTangent(static_cast<double>(ss.rSeamHt) /
+                    ((static_cast<double>(ss.rSeamWidth) - ss.rWatWid) / 2));
 }
 
 float SectionSideAngle(const DesignState& ds, const StationSection& ss) {
@@ -30,20 +30,21 @@ float SectionSideAngle(const DesignState& ds, const StationSection& ss) {
   return side;
 }
 
-double PrintSideAngle(const DesignState& ds, const StationSection& ss) {
-  double side;
+float PrintSideAngle(const DesignState& ds, const StationSection& ss) {
+  // The print side angle is a single too: each of its assignments rounds.
+  float side;
   if (sng(std::fabs(static_cast<double>(ss.rSeamWidth) - ss.rWatWid)) < 0.0001f) {
-    side = 1.570796326794895;
+    side = sng(1.570796326794895);
   } else {
-    side = RawSideAngle(ss);
+    side = sng(RawSideAngle(ss));
   }
-  if (sng(kPi / 3) > sng(side)) side = kPi / 3;
-  side -= ds.rAddAngle * kDegToRadAdd;
+  if (sng(kPi / 3) > side) side = sng(kPi / 3);
+  side = sng(side - ds.rAddAngle * kDegToRadAdd);
   return side;
 }
 
-float PrintWaterAngleLimit(const DesignState& ds, double sideAngle) {
-  if (ds.iSideConstraint == 1 && sideAngle < ds.rMaxWaterAngle) return sng(sideAngle);
+float PrintWaterAngleLimit(const DesignState& ds, float sideAngle) {
+  if (ds.iSideConstraint == 1 && sideAngle < ds.rMaxWaterAngle) return sideAngle;
   return ds.rMaxWaterAngle;
 }
 

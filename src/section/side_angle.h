@@ -21,10 +21,10 @@ float SectionSideAngle(const DesignState& ds, const StationSection& ss);
 // Print rule: floored at pi/3 first, then less the additional constraining
 // angle, so a printed side angle can end below pi/3. The printed sections and
 // the table of offsets use it.
-double PrintSideAngle(const DesignState& ds, const StationSection& ss);
+float PrintSideAngle(const DesignState& ds, const StationSection& ss);
 
 // The water-angle limit a print side angle gives: the side angle under the
 // side constraint when it is below rMaxWaterAngle, else rMaxWaterAngle.
-float PrintWaterAngleLimit(const DesignState& ds, double sideAngle);
+float PrintWaterAngleLimit(const DesignState& ds, float sideAngle);
 
 }  // namespace sw

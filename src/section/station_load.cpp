@@ -48,7 +48,7 @@ void LoadPrintRecord(DesignState& ds, StationSection& ss, float position, float 
 }  // namespace
 
 int16_t HatchReach(float slope, float radius) {
-  return cint(std::cos(static_cast<double>(slope)) * 30.0 + static_cast<double>(radius));
+  return cint(cosine(static_cast<double>(slope)) * 30.0 + static_cast<double>(radius));
 }
 
 void LoadStation(DesignState& ds, StationSection& ss, float& position, int16_t N,

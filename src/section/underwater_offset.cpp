@@ -45,11 +45,11 @@ ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps
   float tW = sng(static_cast<double>(p.phi1) + turn);
   float tK = sng(static_cast<double>(p.phi2) + turn);
   float t = tW;
-  float o = f.offset(static_cast<double>(p.xC) + p.r * std::cos(static_cast<double>(t)));
+  float o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
   ArcSearch res;
   for (int i = 0; i < maxSteps; ++i) {
     t = sng((static_cast<double>(tW) + tK) / 2.0);
-    o = f.offset(static_cast<double>(p.xC) + p.r * std::cos(static_cast<double>(t)));
+    o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
     if (o <= X) {
       tK = t;
     } else {
@@ -61,7 +61,7 @@ ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps
     }
   }
   res.miss = sng(std::fabs(static_cast<double>(X) - o));
-  res.height = f.height(static_cast<double>(p.yC) - p.r * std::sin(static_cast<double>(t)));
+  res.height = f.height(static_cast<double>(p.yC) - p.r * sine(static_cast<double>(t)));
   return res;
 }
 
@@ -154,14 +154,14 @@ float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W,
         case wbSmallCornerLess: {
           const double s = o.s;
           if (in.noKeel) {
-            result = X <= s - 0.001 ? sng(std::sqrt(s * s - (s - X) * (s - X)) - s) : 0.0f;
+            result = X <= s - 0.001 ? sng(squareRoot(s * s - (s - X) * (s - X)) - s) : 0.0f;
           } else if (X > halfK + s - 0.001) {
             result = 0;
           } else if (keel) {
             result = -d;
           } else {
             const double u = static_cast<double>(X) - halfK;
-            result = sng(std::sqrt(s * s - (s - u) * (s - u)) - s);
+            result = sng(squareRoot(s * s - (s - u) * (s - u)) - s);
           }
           break;
         }

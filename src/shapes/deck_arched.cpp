@@ -43,29 +43,29 @@ void ArchedDeck(SectionEnv& env, float seamHt, float seamWidth, float peakHt, do
   const double k = ss.rHowPeak;
   double theta, rho, ccx, ccy, dirX, dirY;
   if (low) {
-    theta = std::atan(h / u);
+    theta = arcTangent(h / u);
     rho = R + d2 / (2 * h);
     ccx = cx;
     ccy = yp + rho;
-    dirX = std::sin(theta);
-    dirY = std::cos(theta);
+    dirX = sine(theta);
+    dirY = cosine(theta);
   } else {
-    theta = std::atan(u / h);
+    theta = arcTangent(u / h);
     rho = R + d2 / (2 * u);
     ccx = cx - halfWidth + rho;
     ccy = ys;
-    dirX = std::cos(theta);
-    dirY = std::sin(theta);
+    dirX = cosine(theta);
+    dirY = sine(theta);
   }
   // Moving the centre along the perpendicular bisector of the two small
   // centres keeps the circle touching both the top cap and the corner.
   const double mx = ccx + k * rho * dirX;
   const double my = ccy + k * rho * dirY;
-  const double rhoM = std::hypot(mx - ax, my - ay) + R;
+  const double rhoM = hypotenuse(mx - ax, my - ay) + R;
   const double mxr = 2 * cx - mx;  // centre of the right half
 
-  double phi1 = std::atan((mx - cx) / (my - (yp + R)));
-  double phi2 = std::atan((my - ys) / (mx - (cx - halfWidth + R)));
+  double phi1 = arcTangent((mx - cx) / (my - (yp + R)));
+  double phi2 = arcTangent((my - ys) / (mx - (cx - halfWidth + R)));
   if (low && sng(phi1) < 0.001f) phi1 = 0;
   if (!low && sng(phi2) < 0.001f) phi2 = 0;
   if (peakedMax) {
@@ -89,7 +89,7 @@ void ArchedDeck(SectionEnv& env, float seamHt, float seamWidth, float peakHt, do
     }
   };
 
-  const double sinT = std::sin(theta), cosT = std::cos(theta);
+  const double sinT = sine(theta), cosT = cosine(theta);
   if (low) {
     surf.Arc(bx, by, R, colour, kPi - phi2, kPi);
     if (howPeak == 0) {

@@ -45,9 +45,9 @@ Dent DentAt(DesignState& ds, int16_t station, double rise, double scale) {
 
 // Height above the seam at angle t (degrees) on the dented or plain ellipse.
 double HeightAt(double t, double rise, const Dent& dent) {
-  const double s = std::sin(rDegToRad(t));
+  const double s = sine(rDegToRad(t));
   if (!dent.active) return rise * s;
-  const double y = rise * std::pow(std::max(s, 0.0), static_cast<double>(dent.e));
+  const double y = rise * power(std::max(s, 0.0), static_cast<double>(dent.e));
   return std::max(y, dent.floor * s);
 }
 
@@ -63,7 +63,7 @@ Point CurvePoint(double t, double halfWidth, double rise, const Dent& dent, doub
     if (std::fabs(t) <= endTol) return {halfWidth, 0};
     if (std::fabs(t - 90) <= endTol) return {0, rise};
   }
-  return {halfWidth * std::cos(rDegToRad(t)), HeightAt(t, rise, dent)};
+  return {halfWidth * cosine(rDegToRad(t)), HeightAt(t, rise, dent)};
 }
 
 void DrawPair(SectionSurface& surf, const StationSection& ss, double seamHt, Point from, Point to,
@@ -141,7 +141,7 @@ float rrDeckClassicY_Value(DesignState& ds, float seamHt, float seamWidth, float
         if (std::fabs(mid) < 0.0001) return halfWidth;
         if (std::fabs(mid - 90.0) < 0.0001) return 0;
       }
-      return halfWidth * std::cos(rDegToRad(mid));
+      return halfWidth * cosine(rDegToRad(mid));
     };
     float lo = 0, hi = 90, mid = 45;
     double x = 0;

@@ -46,12 +46,12 @@ float applyRule(const HatchSet& hs, int16_t station, double fullX, double d, dou
   for (int j = 0; j < 3; ++j) {
     if (!hs.appliesAt(j, station)) continue;
     const double da = static_cast<double>(station) - static_cast<double>(hs.pos[j]);
-    const double r = std::sqrt(fullX * fullX + da * da) - static_cast<double>(hs.radius[j]);
+    const double r = squareRoot(fullX * fullX + da * da) - static_cast<double>(hs.radius[j]);
     if (r <= 0) {
       h = top[j];
       continue;
     }
-    const double rise = r / scale * std::tan(static_cast<double>(hs.slope[j]));
+    const double rise = r / scale * tangent(static_cast<double>(hs.slope[j]));
     const double low = static_cast<double>(top[j]) - rise;
     const double high = static_cast<double>(top[j]) + rise;
     if (sng(low) > h) {

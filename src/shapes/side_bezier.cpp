@@ -33,8 +33,8 @@ BezierSideFactors BezierSideHandleFactors(const DesignState& ds, double depth, d
 float BezierSideReach(double dx, double seamHt, double a) {
   const float fa = sng(a);
   const float Lc = std::fabs(sng(a - 1.570796326794895)) < 0.0001f ? sng(dx / 0.0001)
-                                                                    : sng(dx / std::cos(a));
-  const float Ls = std::fabs(fa) < 0.0001f ? sng(seamHt / 0.0001) : sng(seamHt / std::sin(a));
+                                                                    : sng(dx / cosine(a));
+  const float Ls = std::fabs(fa) < 0.0001f ? sng(seamHt / 0.0001) : sng(seamHt / sine(a));
   return std::min(Lc, Ls);
 }
 
@@ -48,7 +48,7 @@ CubicCurve BuildBezierSide(const DesignState& ds, const StationSection& ss, floa
   const double Lw = BezierSideReach(dx, seamHt, a);
   CubicCurve c;
   c.p0 = {x0, y0};
-  c.p1 = {sng(x0 - k.fWL * Lw * std::cos(a)), sng(y0 - k.fWL * Lw * std::sin(a))};
+  c.p1 = {sng(x0 - k.fWL * Lw * cosine(a)), sng(y0 - k.fWL * Lw * sine(a))};
   c.p2 = {f.xs, sng(f.ys + static_cast<double>(k.fSL) * seamHt)};
   c.p3 = {f.xs, f.ys};
   return c;

@@ -7,7 +7,7 @@
 
 namespace sw {
 
-float rCosineRamp(float u) { return sng((std::cos(kPi * u + kPi) + 1.0) / 2.0); }
+float rCosineRamp(float u) { return sng((cosine(kPi * u + kPi) + 1.0) / 2.0); }
 
 namespace {
 constexpr int kCircleSteps = 50;
@@ -24,11 +24,11 @@ CircleSide BuildCircleSide(const StationSection& ss, float seamHt, float seamWid
   c.phi = sng(kPi / 2 - a);
   c.h = fr.keelAbove() ? sng(static_cast<double>(seamHt) + fr.d) : seamHt;
   c.f = sng(fr.sh - fr.wh);
-  const double sinPhi = std::sin(c.phi);
+  const double sinPhi = sine(c.phi);
   // A water angle below -pi/2 is not produced by the solvers; treat a
   // vanishing sine like a horizontal start.
   c.R = std::fabs(sinPhi) > 1e-12 ? sng(c.h / sinPhi) : c.h;
-  c.m = sng(std::sqrt(std::fmax(0.0, c.R * c.R - c.h * c.h)));
+  c.m = sng(squareRoot(std::fmax(0.0, c.R * c.R - c.h * c.h)));
   c.r0 = sng(c.f + c.m);
   c.ox = sng(fr.xs + c.r0);
   c.oy = fr.ys;
@@ -55,8 +55,8 @@ void drawCircle(SectionEnv& env, float seamHt, float seamWidth, float watWid, in
     const float ramp = rCosineRamp(sng(i / static_cast<double>(kCircleSteps)));
     const double rho = sng(r0 + (R - r0) * ramp);
     const double w = sng(delta * i);
-    double x = sng(ox - rho * std::cos(w));
-    const double y = sng(oy + rho * std::sin(w));
+    double x = sng(ox - rho * cosine(w));
+    const double y = sng(oy + rho * sine(w));
     if (x > xk) {
       // The raw point moved inboard.
       if (xk == xp) {

@@ -56,10 +56,10 @@ HollowSide BuildHollowSide(const DesignState& ds, const StationSection& ss, floa
   const double y3 = sng(y0 - Ht * H);
   double theta;
   if (sng(Ht / W) > sng((1.0 - Ht) / (1.0 - W)))
-    theta = std::atan(Sl * (1.0 - Ht) * H / ((1.0 - W) * dx));
+    theta = arcTangent(Sl * (1.0 - Ht) * H / ((1.0 - W) * dx));
   else
-    theta = std::atan(Sl * Ht * H / (W * dx));
-  const double tanT = std::tan(theta);
+    theta = arcTangent(Sl * Ht * H / (W * dx));
+  const double tanT = tangent(theta);
   const double yTs = sng(y3 - (1.0 - W) * dx * tanT);  // tangent line at the seam's vertical
   const double yT0 = sng(y3 + W * dx * tanT);          // ... and at the start's vertical
 
@@ -79,17 +79,17 @@ HollowSide BuildHollowSide(const DesignState& ds, const StationSection& ss, floa
   hs.lower.p2 = {sng(x3 + TW * (x0 - x3)), sng(y3 + TW * (yT0 - y3))};
   // The start handle lies along the water angle, TWa times the distance to
   // the line through (x3, y0) and (x0, yT0).
-  const double beta = std::atan((y0 - yT0) / (W * dx));
+  const double beta = arcTangent((y0 - yT0) / (W * dx));
   const double gamma = kPi - a - beta;
   double L;
-  if (std::fabs(std::sin(gamma)) > 1e-12) {
-    L = sng(TWa * W * dx * std::sin(beta) / std::sin(gamma));
+  if (std::fabs(sine(gamma)) > 1e-12) {
+    L = sng(TWa * W * dx * sine(beta) / sine(gamma));
   } else {
     // The water-angle direction runs parallel to that line: fall back to
     // TWa times the lower chord.
-    L = sng(TWa * std::hypot(x3 - x0, y3 - y0));
+    L = sng(TWa * hypotenuse(x3 - x0, y3 - y0));
   }
-  hs.lower.p1 = {sng(x0 - L * std::cos(a)), sng(y0 - L * std::sin(a))};
+  hs.lower.p1 = {sng(x0 - L * cosine(a)), sng(y0 - L * sine(a))};
   return hs;
 }
 

@@ -14,7 +14,7 @@ namespace {
 // vertical.
 double atanRatio(double num, double den) {
   if (den == 0) return num > 0 ? kPi / 2 : (num < 0 ? -kPi / 2 : 0.0);
-  return std::atan(num / den);
+  return arcTangent(num / den);
 }
 
 void drawStraight(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour,
@@ -63,7 +63,7 @@ void drawStraight(SectionEnv& env, float seamHt, float seamWidth, float watWid, 
   const double a = env.ss.rWaterAng;
   double phi = sng(kPi / 2 - a);
   if (std::fabs(sng(phi)) < 0.0001f) phi = 0;
-  const double sinA = std::sin(a), cosA = std::cos(a);
+  const double sinA = sine(a), cosA = cosine(a);
   const double wx = sng(cx - wh);
 
   auto plainLines = [&] { MirroredLine(surf, cx, xs, ys, wx, yw, colour); };
@@ -74,8 +74,8 @@ void drawStraight(SectionEnv& env, float seamHt, float seamWidth, float watWid, 
   const double c2x = sng(xs + r2), c2y = ys;
   double theta = atanRatio(c1y - c2y, c1x - c2x);
   double psi = sng(kPi / 2 - theta);
-  const double t2x = sng(c2x - r2 * std::cos(psi)), t2y = sng(c2y + r2 * std::sin(psi));
-  const double t1x = sng(c1x - r1 * std::cos(psi)), t1y = sng(c1y + r1 * std::sin(psi));
+  const double t2x = sng(c2x - r2 * cosine(psi)), t2y = sng(c2y + r2 * sine(psi));
+  const double t1x = sng(c1x - r1 * cosine(psi)), t1y = sng(c1y + r1 * sine(psi));
 
   if (std::fabs(sng(t1y - yw)) < 0.01f) {
     // A: the flank itself meets W at the water angle.
@@ -102,12 +102,12 @@ void drawStraight(SectionEnv& env, float seamHt, float seamWidth, float watWid, 
       return;
     }
     const double l = sng(D * r1 / (r1 + r2));
-    const double m = sng(std::sqrt(std::fmax(0.0, l * l - r1 * r1)));
+    const double m = sng(squareRoot(std::fmax(0.0, l * l - r1 * r1)));
     const double alpha = atanRatio(m, r1);
     theta = atanRatio(c1y - c2y, c1x - c2x);
     const double psi2 = sng(kPi - alpha - theta);
-    const double u2x = sng(c2x - r2 * std::cos(psi2)), u2y = sng(c2y + r2 * std::sin(psi2));
-    const double u1x = sng(c1x + r1 * std::cos(psi2)), u1y = sng(c1y - r1 * std::sin(psi2));
+    const double u2x = sng(c2x - r2 * cosine(psi2)), u2y = sng(c2y + r2 * sine(psi2));
+    const double u1x = sng(c1x + r1 * cosine(psi2)), u1y = sng(c1y - r1 * sine(psi2));
     if (psi2 > sng(kPi / 2)) {
       plainLines();
       return;

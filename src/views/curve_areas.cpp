@@ -149,8 +149,8 @@ float MaxAreaLimitAt(DesignState& ds, int station) {
   float water = ds.rMaxWaterAngle < 0.01f ? noLimit : ds.rMaxWaterAngle;
   CalcQuadGeometry(ds, w, d, keel, water);
   switch (ds.quad.iQuadCase) {
-    case 1: return sng(static_cast<double>(d) * std::tan(static_cast<double>(keel)) * d);
-    case 2: return sng(static_cast<double>(w) * std::tan(static_cast<double>(water)) * w);
+    case 1: return sng(static_cast<double>(d) * tangent(static_cast<double>(keel)) * d);
+    case 2: return sng(static_cast<double>(w) * tangent(static_cast<double>(water)) * w);
     default: return sng(2.0 * ds.quad.rQuadFullArea);
   }
 }

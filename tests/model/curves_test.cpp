@@ -52,6 +52,54 @@ TEST_F(GenericCurves, CurveOfAreasAtTheStationsOfTheGenericDesign) {
              "area");
 }
 
+// Each curve computes its sine, powers and products in double and rounds
+// once, to the single it returns. The values below were worked out that way,
+// independently of this program; a sine or an intermediate taken in single
+// precision moves them in the last digits.
+TEST_F(GenericCurves, CurvesRoundOnlyTheValueTheyReturn) {
+  EXPECT_EQ(rAreaAtPoint(ds, 21), 0.0303418227f);
+  struct Row {
+    float station, area, seamHt, seamHalf, watHalf, depth;
+  };
+  const Row rows[] = {
+      {21, 0.0303418227f, 30.0679569f, 5.97891378f, 0.038782917f, 0.156049445f},
+      {37.5f, 6.50212765f, 28.3165073f, 10.0176659f, 2.11984611f, 2.57586884f},
+      {100, 101.160233f, 23.0384674f, 20.8874035f, 13.4811659f, 9.24668789f},
+      {250.25f, 443.248169f, 15.6262445f, 28.8366737f, 26.2480316f, 13.9884214f},
+      {400, 343.064819f, 15.1744165f, 22.8037586f, 17.9854069f, 12.7538786f},
+      {480, 39.3903389f, 16.9310207f, 6.43939209f, 3.37120914f, 7.172925f},
+      {494.9f, 0.0531394407f, 17.6923599f, 1.91520941f, 0.0f, 0.169540405f},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(rAreaAtPoint(ds, r.station), r.area) << r.station;
+    EXPECT_EQ(rSeamHeightAtPoint(ds, r.station), r.seamHt) << r.station;
+    EXPECT_EQ(rSeamHalfWidthAtPoint(ds, r.station), r.seamHalf) << r.station;
+    EXPECT_EQ(rWaterlineHalfWidthAtPoint(ds, r.station), r.watHalf) << r.station;
+    EXPECT_EQ(rDepthAtPoint(ds, r.station), r.depth) << r.station;
+  }
+
+  // Half widths whose rise (G, A) is not a single: the rise stays in double.
+  ds.rMinSeamWidth = 3.3f;
+  ds.rMaxSeamWidth = 57.7f;
+  ds.rMinKeelWidth = 4.1f;
+  ds.rMaxWatWidth = 52.9f;
+  const struct {
+    float station, seamHalf, watHalf;
+  } widths[] = {
+      {21, 7.25780916f, 2.08570957f},        {37.5f, 11.0458803f, 4.00185823f},
+      {100, 21.2409439f, 14.4628477f},       {250.25f, 28.6968117f, 26.2179985f},
+      {400, 23.0383549f, 18.6101475f},       {480, 7.68970585f, 5.15405655f},
+      {494.9f, 3.44633436f, 2.04999995f},
+  };
+  for (const auto& r : widths) {
+    EXPECT_EQ(rSeamHalfWidthAtPoint(ds, r.station), r.seamHalf) << r.station;
+    EXPECT_EQ(rWaterlineHalfWidthAtPoint(ds, r.station), r.watHalf) << r.station;
+  }
+  // The plateaus: the tip value plus the rise, rounded once.
+  EXPECT_EQ(rSeamHalfWidthAtPoint(ds, 320), 28.8500004f);
+  EXPECT_EQ(rWaterlineHalfWidthAtPoint(ds, 300), 26.4500008f);
+}
+
 TEST_F(GenericCurves, CurveOfAreasPlateauIsStrictlyInsideTheTenthOfE) {
   // e / 10 = 0.005 around rLocMaxArea = 320: exactly rMaxArea strictly inside.
   for (float x : {above(319.995f), 319.999f, 320.0f, 320.001f, below(320.005f)})

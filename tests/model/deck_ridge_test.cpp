@@ -79,6 +79,22 @@ TEST_F(DeckRidge, OnePointAtHardAndSoftSettings) {
   EXPECT_EQ(ds.rDeckMidHt[2], 29.0f);
 }
 
+// The softened line's search follows the station on the Bezier piece in
+// double and tests only its stopping window in single precision. Heights
+// worked out that way, independently of this program (a station rounded at
+// every step lands on another last parameter at some of these).
+TEST_F(DeckRidge, SoftLineHeightsFromTheSearchInDouble) {
+  setPoints({{250, 40}}, 5);
+  checkAll(ds, {{181.5f, 37.376503, 0}, {200, 37.3458252, 0}, {250, 36.4472733, 0}, {300, 34.3462524, 0}},
+           "one point, softness 5");
+  setPoints({{120, 38}, {300, 42.5f}}, 8);
+  checkAll(ds, {{100, 37.1265602, 0}, {200, 39.9998703, 0}, {292.3f, 40.9746628, 0}},
+           "two points, softness 8");
+  setPoints({{120, 38}, {300, 42.5f}}, 3);
+  checkAll(ds, {{152.4f, 38.6269035, 0}, {161.4f, 38.897522, 0}, {305.2f, 37.7533455, 0}},
+           "two points, softness 3");
+}
+
 TEST_F(DeckRidge, SofterSettingsCutTheCornerWider) {
   setPoints({{250, 40}}, 1);
   const float soft1 = rDeckHeightAtPoint(ds, 250);

@@ -277,6 +277,23 @@ TEST_F(OffsetsTable, XRunsToTheHalfSeamWidthInclusive) {
   }
 }
 
+// The hull height on the 1 mm grid, where the curves are now computed in
+// double and rounded once: the topside 21.3 cm out at station 410.
+TEST_F(OffsetsTable, OneMillimetreGridHullHeightAtStation410) {
+  select(410, 410, 0);
+  ps.rGridStep = 0.1f;
+  const std::vector<std::string> L = table(tfDefault);
+  ASSERT_EQ(L.size(), 25u + 4);
+  const std::vector<std::string> x = Items(L[27]), y = Items(L[28]);
+  ASSERT_EQ(x[0], Q("HULL"));
+  ASSERT_EQ(x.size(), y.size());
+  size_t at = 0;
+  for (size_t i = 9; i + 1 < x.size(); ++i)
+    if (x[i] == "21.3") at = i;
+  ASSERT_NE(at, 0u);
+  EXPECT_EQ(y[at], "14.27");
+}
+
 TEST_F(OffsetsTable, TableIsAtFullSizeWhateverThePrintScale) {
   select(100, 330, 100);
   const std::vector<std::string> life = table(tfDefault);

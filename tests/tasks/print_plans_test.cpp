@@ -237,19 +237,20 @@ TEST_F(PrintPlans, SideAngleFloorsBeforeTheAddedAngle) {
   ds.rAddAngle = 9;
   ds.iSideConstraint = 1;
   ds.rMaxWaterAngle = sng(kPi / 2);
-  const double side = PrintSideAngle(ds, s);
-  EXPECT_NEAR(side, kPi / 3 - 9 * kPi / 180, 1e-9);
-  EXPECT_FLOAT_EQ(PrintWaterAngleLimit(ds, side), sng(kPi / 3 - 9 * 0.017453292519943278));
+  // The side angle is a single: pi/3 as a single, less 9 degrees, rounded.
+  const float side = PrintSideAngle(ds, s);
+  EXPECT_EQ(side, 0.890117943f);
+  EXPECT_EQ(PrintWaterAngleLimit(ds, side), 0.890117943f);
 
-  s.rWatWid = 50;  // vertical side
+  s.rWatWid = 50;  // vertical side: pi/2 as a single
   ds.rAddAngle = 0;
-  EXPECT_DOUBLE_EQ(PrintSideAngle(ds, s), 1.570796326794895);
+  EXPECT_EQ(PrintSideAngle(ds, s), 1.5707964f);
   // Without the side constraint, or with a side at least the limit, the
   // design's limit holds.
   ds.rMaxWaterAngle = 1.2f;
   EXPECT_FLOAT_EQ(PrintWaterAngleLimit(ds, PrintSideAngle(ds, s)), 1.2f);
   ds.iSideConstraint = 0;
-  EXPECT_FLOAT_EQ(PrintWaterAngleLimit(ds, 1.0), 1.2f);
+  EXPECT_FLOAT_EQ(PrintWaterAngleLimit(ds, 1.0f), 1.2f);
 }
 
 // ---------------------------------------------------------------- header

@@ -455,6 +455,14 @@ TEST_F(CrossSecScreenTest, RampHalfWayStation) {
   EXPECT_EQ(text(s.lblWaterAng), sw::vRoundText(static_cast<float>(expected * 180 / sw::kPi), 4));
 }
 
+// The water angle of a Generic station as the screen shows it, with the
+// curves computed in double and rounded once where they are stored.
+TEST_F(CrossSecScreenTest, WaterAngleOfGenericStation410) {
+  frmCrossSec& s = open();
+  s.vsbPosition->setValue(410);
+  EXPECT_EQ(text(s.lblWaterAng), "76.0036");
+}
+
 // What the user does with the mouse: a typed position is committed when the
 // focus moves to the picture or to the scroll bar, before either acts.
 TEST_F(CrossSecScreenTest, TypedPositionCommitsWhenTheFocusMoves) {

@@ -487,7 +487,7 @@ void frmCrossSec::readoutStep() {
   setText(lblWatWidVal, readout(ss.rWatWid));
   setText(lblDeckHtVal, readout(ss.rPeakHt));
   // The half circumference of the half circle of the section's area.
-  const float minWet = ss.rArea > 0 ? sng(kPi * std::sqrt(2.0 * ss.rArea / kPi)) : 0.0f;
+  const float minWet = ss.rArea > 0 ? sng(kPi * squareRoot(2.0 * ss.rArea / kPi)) : 0.0f;
   setText(lblMinWetVal, readout(minWet));
   const float product = sng(static_cast<double>(ss.rWatWid) * ss.rDepth);
   setText(lblSecCoefVal, product > 0.1f ? readout(sng(ss.rArea / product)) : std::string("NA"));
