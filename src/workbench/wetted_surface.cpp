@@ -44,7 +44,7 @@ void DrawFrameOutline(SectionEnv& env, double cx) {
 
 }  // namespace
 
-float HalfCircleRadius(float area) { return area > 0 ? sng(std::sqrt(2.0 * area / kPi)) : 0.0f; }
+float HalfCircleRadius(float area) { return area > 0 ? sng(squareRoot(2.0 * area / kPi)) : 0.0f; }
 
 WettedSurfaceSums::WettedSurfaceSums(DesignState& ds, int n) : ds_(ds) {
   ds.rWetGirth.clear();
@@ -62,7 +62,7 @@ void WettedSurfaceSums::add(float g, float area) {
   const float excess = sng(g - kPi * r);
   // The slant of the 1 cm step, from the change of the half-circle radius.
   const double dr = static_cast<double>(r) - rPrev_;
-  const float s = sng(std::sqrt(dr * dr + 1));
+  const float s = sng(squareRoot(dr * dr + 1));
   // The half circle of this station alone; the girths by the trapezoid rule.
   ds_.rWetSurfaceSemiCirc = sng(ds_.rWetSurfaceSemiCirc + kPi * r * s);
   ds_.rWetSurface = sng(ds_.rWetSurface + (static_cast<double>(g) + gPrev_) * s / 2);
