@@ -7,25 +7,11 @@
 #include "model/hump_dent.h"
 #include "model/numeric.h"
 #include "model/text_record.h"
-#include "platform/colour.h"
+#include "platform/style.h"
 
 namespace sw::ui {
 
 namespace {
-
-QFont fontOf(const QWidget* w, double points, bool bold, const char* family = nullptr) {
-  QFont f = w->font();
-  if (family) f.setFamily(family);
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
-
-void setTextColour(QWidget* w, int32_t bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, fromBgr(bgr));
-  w->setPalette(p);
-}
 
 const char* const kGeneric = "Generic";
 // The author label's contact lines.
@@ -47,21 +33,17 @@ frmHome::frmHome(Navigator& nav, DesignState& ds) : Screen(nav, ds, /*closeBox=*
   lblTitle = place<ClickLabel>(0, 105, 4215, 645, QString("Strakewright"));
   lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblTitle->setFont(fontOf(lblTitle, 24, true));
-  setTextColour(lblTitle, 0x000000);
+  setTextColour(lblTitle, colour::kBlack);
   lblTitle->onClick = [this] { lblTitle_Click(); };
 
   lblName = place<QLabel>(105, 1470, 5265, 540, QString());
   lblName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblName->setFont(fontOf(lblName, 18, true));
-  setTextColour(lblName, 0xFF0000);
+  setTextColour(lblName, colour::kBlue);
   lblName->setToolTip("Name of the kayak presently being designed");
 
   cmdGeneric = place<CommandButton>(1470, 2415, 1800, 540, QString("Restore Generic Kayak Defaults"));
-  {
-    QPalette p = cmdGeneric->palette();
-    p.setColor(QPalette::Button, fromBgr(0xE0E0E0));
-    cmdGeneric->setPalette(p);
-  }
+  setRoleColour(cmdGeneric, QPalette::Button, colour::kLightGrey);
   cmdGeneric->setToolTip(
       "This will replace all the parameters of the kayak with the defaults that come with the program");
   cmdGeneric->onClick = [this] { cmdGeneric_Click(); };

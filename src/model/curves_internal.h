@@ -12,7 +12,7 @@
 namespace sw::curve_detail {
 
 // End of the parameter range, pi/2 as a single.
-inline constexpr float kQuarterTurn = 1.5707964f;
+inline constexpr float kQuarterTurn = kHalfPiF;
 // Most midpoints a quadrant bisection evaluates.
 inline constexpr int kMaxBisections = 20;
 // Stand-in for an exponent of 0 or below (typed in a view or read from a

@@ -12,7 +12,16 @@
 
 namespace sw {
 
+// The program's one value of pi, in double and in single precision, and the
+// angles derived from it. Write angles with these, never as literals.
 inline constexpr double kPi = 3.14159265358979;
+inline constexpr float kPiF = static_cast<float>(kPi);
+inline constexpr double kHalfPi = kPi / 2;                       // 1.570796326794895
+inline constexpr float kHalfPiF = static_cast<float>(kHalfPi);   // 1.5707964
+inline constexpr float kQuarterPiF = static_cast<float>(kPi / 4);  // 0.7853982
+inline constexpr double kTwoPi = 2 * kPi;                        // 6.28318530717958
+inline constexpr double kDegToRad = kPi / 180;                   // 0.017453292519943278
+inline constexpr double kRadToDeg = 180 / kPi;                   // 57.29577951308238
 
 // Round to single precision (the storage type of every real field).
 inline float sng(double x) { return static_cast<float>(x); }

@@ -5,6 +5,7 @@
 
 #include "model/design_file.h"
 #include "model/formatting.h"
+#include "model/numeric.h"
 
 namespace sw {
 
@@ -24,8 +25,8 @@ struct Record {
 
 // Whole degrees of the two maximum angles and of the hatch slopes; the two
 // use different constants, each in double from the stored radians.
-double angleDegrees(float radians) { return std::floor(radians * 180.0 / 3.14159265358979 + 0.01); }
-double slopeDegrees(float radians) { return std::floor(radians * 57.29577951308238 + 0.0001); }
+double angleDegrees(float radians) { return std::floor(radians * 180.0 / kPi + 0.01); }
+double slopeDegrees(float radians) { return std::floor(radians * kRadToDeg + 0.0001); }
 
 }  // namespace
 

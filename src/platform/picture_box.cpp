@@ -12,7 +12,6 @@ namespace sw::ui {
 
 namespace {
 
-constexpr double kTwoPi = 2 * 3.14159265358979;
 
 bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 

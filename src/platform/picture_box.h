@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "model/colours.h"
+
 namespace sw::ui {
 
 // The vertices of the counter-clockwise arc from `start` to `end` (radians,
@@ -98,7 +100,7 @@ class PictureBox : public QWidget {
   mutable QImage image_;
   mutable std::unique_ptr<QPainter> painter_;
   double scaleW_ = 0, scaleH_ = 0;  // 0: pixels
-  int32_t back_ = 0xFFFFFF;
+  int32_t back_ = colour::kWhite;
   double curX_ = 0, curY_ = 0;
 };
 

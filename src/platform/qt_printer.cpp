@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "model/formatting.h"
+#include "model/numeric.h"
 #include "platform/colour.h"
 #include "platform/picture_box.h"
 
@@ -21,7 +22,6 @@ namespace sw::ui {
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
-constexpr double kTwoPi = 2 * 3.14159265358979;
 // A printer's thin line: about a third of a point.
 constexpr double kLineInches = 1.0 / 300;
 

@@ -12,8 +12,7 @@ namespace sw {
 
 namespace {
 
-constexpr float kHalfPiF = static_cast<float>(1.570796326794895);
-constexpr float kFloorAngle = static_cast<float>(3.14159265358979 / 4);  // 0.7853982
+constexpr float kFloorAngle = kQuarterPiF;
 
 }  // namespace
 
@@ -62,7 +61,7 @@ void DrawBottomAngleProcedure(SectionEnv& env, float& d, float& W, float& A, flo
   if (!noDepth && code == wbWaterAngleTooSmall) {
     if (mode != smMovie) colour = colour::kMagenta;
     // With no half-frame width left the limit line is vertical: no limit.
-    B = w > 0 ? sng(arcTangent(static_cast<double>(d) / w) + 0.001) : sng(1.570796326794895 + 0.001);
+    B = w > 0 ? sng(arcTangent(static_cast<double>(d) / w) + 0.001) : sng(kHalfPi + 0.001);
     code = vWhichBottomConstrained(ds, W, d, A, k, B, K);
     ctx.lblWhichBottom = sWhichBottomText(ctx, code);
   }

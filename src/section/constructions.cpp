@@ -11,8 +11,6 @@ namespace sw {
 
 namespace {
 
-constexpr double kHalfPi = 1.570796326794895;
-constexpr double kTwoPi = 6.28318530717958;
 // 1 - pi/4: the share of a square corner that its quarter-circle fillet leaves.
 constexpr double kFilletShare = 0.2146018366025525;
 constexpr int kSearchSteps = 20;
@@ -711,7 +709,7 @@ ConstructionInput UnlimitedInput(float d, float W, float A, float k, bool noKeel
   in.W = W;
   in.A = A;
   in.k = k;
-  in.B = sng(1.570796326794895);
+  in.B = kHalfPiF;
   in.K = in.B;
   in.recordDepth = d;
   in.cx = cx;

@@ -90,7 +90,7 @@ float rCornerCurveArea(float a, float b) {
   legs(a, b, s, l);
   const float c = sng(squareRoot(2.0 * s * s));
   const float r = sng(c / (2.0 * sine(kPi / 4)));
-  const double halfPi = 1.5707964f;
+  const double halfPi = kHalfPiF;
   return sng(static_cast<double>(r) * r / 2.0 * (halfPi - sine(halfPi)) +
              (static_cast<double>(l) - s) * s / 2.0);
 }

@@ -10,8 +10,7 @@
 namespace sw {
 
 namespace {
-constexpr float kHalfPiF = static_cast<float>(1.570796326794895);
-constexpr float kFloorAngle = static_cast<float>(3.14159265358979 / 4);
+constexpr float kFloorAngle = kQuarterPiF;
 }  // namespace
 
 int16_t ClassifyWithSilentRelaxation(DesignState& ds, float d, float W, float A, float k,
@@ -30,7 +29,7 @@ int16_t ClassifyWithSilentRelaxation(DesignState& ds, float d, float W, float A,
   if (code == wbWaterAngleTooSmall) {
     // With no half-frame width left the water line is vertical: no limit.
     B = w > 0 ? sng(arcTangent(static_cast<double>(d) / w) + 0.001)
-              : sng(1.570796326794895 + 0.001);
+              : sng(kHalfPi + 0.001);
     code = vWhichBottomConstrained(ds, W, d, A, k, B, K);
   }
   return code;

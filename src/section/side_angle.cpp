@@ -6,13 +6,6 @@
 
 namespace sw {
 
-namespace {
-
-// rAddAngle is stored in degrees.
-constexpr double kDegToRadAdd = 0.017453292519943278;
-
-}  // namespace
-
 double RawSideAngle(const StationSection& ss) {
   return arcTangent(static_cast<double>(ss.rSeamHt) /
                     ((static_cast<double>(ss.rSeamWidth) - ss.rWatWid) / 2));
@@ -25,7 +18,7 @@ float SectionSideAngle(const DesignState& ds, const StationSection& ss) {
   } else {
     side = sng(RawSideAngle(ss));
   }
-  side = sng(side - ds.rAddAngle * kDegToRadAdd);
+  side = sng(side - ds.rAddAngle * kDegToRad);
   if (side < sng(kPi / 3)) side = sng(kPi / 3);
   return side;
 }
@@ -34,12 +27,12 @@ float PrintSideAngle(const DesignState& ds, const StationSection& ss) {
   // The print side angle is a single too: each of its assignments rounds.
   float side;
   if (sng(std::fabs(static_cast<double>(ss.rSeamWidth) - ss.rWatWid)) < 0.0001f) {
-    side = sng(1.570796326794895);
+    side = kHalfPiF;
   } else {
     side = sng(RawSideAngle(ss));
   }
   if (sng(kPi / 3) > side) side = sng(kPi / 3);
-  side = sng(side - ds.rAddAngle * kDegToRadAdd);
+  side = sng(side - ds.rAddAngle * kDegToRad);
   return side;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/colours.h"
+
 namespace sw {
 
 // One instance belongs to the cross-section screen, one to the print screen
@@ -53,17 +55,5 @@ enum WhichBottom : int16_t {
   wbAreaTooLarge = 13,
 };
 
-// Colours, &HBBGGRR.
-namespace colour {
-inline constexpr int32_t kYellow = 0xFFFF;
-inline constexpr int32_t kBlue = 0xFF0000;
-inline constexpr int32_t kGrey = 0x808080;
-inline constexpr int32_t kMagenta = 0xFF00FF;
-inline constexpr int32_t kRed = 0xFF;
-inline constexpr int32_t kGreen = 0xFF00;
-inline constexpr int32_t kCyan = 0xFFFF00;
-inline constexpr int32_t kWhite = 0xFFFFFF;
-inline constexpr int32_t kBlack = 0;
-}  // namespace colour
 
 }  // namespace sw

@@ -10,7 +10,7 @@ namespace sw {
 
 namespace {
 
-constexpr float kFloorAngle = static_cast<float>(3.14159265358979 / 4);
+constexpr float kFloorAngle = kQuarterPiF;
 // The general arc search halves the angle bracket until the offset is within
 // 0.001 of X. Single-precision angles stop moving long before this bound; it
 // only keeps a very flat arc from searching for ever.

@@ -32,7 +32,7 @@ BezierSideFactors BezierSideHandleFactors(const DesignState& ds, double depth, d
 
 float BezierSideReach(double dx, double seamHt, double a) {
   const float fa = sng(a);
-  const float Lc = std::fabs(sng(a - 1.570796326794895)) < 0.0001f ? sng(dx / 0.0001)
+  const float Lc = std::fabs(sng(a - kHalfPi)) < 0.0001f ? sng(dx / 0.0001)
                                                                     : sng(dx / cosine(a));
   const float Ls = std::fabs(fa) < 0.0001f ? sng(seamHt / 0.0001) : sng(seamHt / sine(a));
   return std::min(Lc, Ls);

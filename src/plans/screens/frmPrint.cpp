@@ -2,28 +2,15 @@
 
 #include "model/numeric.h"
 #include "plans/offsets_table.h"
-#include "platform/colour.h"
+#include "platform/style.h"
 
 namespace sw::ui {
 
 namespace {
 
-constexpr int32_t kGreyBackground = 0xC0C0C0;
-constexpr int32_t kLightYellow = 0x80FFFF;
-constexpr int32_t kYellow = 0x00FFFF;
-
-void setBackground(QWidget* w, int32_t bgr, QPalette::ColorRole role = QPalette::Window) {
-  QPalette p = w->palette();
-  p.setColor(role, fromBgr(bgr));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget* w, int32_t bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, fromBgr(bgr));
-  w->setPalette(p);
-}
+constexpr int32_t kGreyBackground = colour::kSilver;
+constexpr int32_t kExcelCaption = colour::kSoftYellow;
+constexpr int32_t kGridBox = colour::kYellow;
 
 bool isBlank(const EntryBox* box) { return box->text().trimmed().isEmpty(); }
 
@@ -47,7 +34,7 @@ frmPrint::frmPrint(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
 
   // ---- selection
   frmMulSec = place<Frame>(240, 240, 4320, 1680, QString("Multiple Sections - Position from Bow (cm)"));
-  setBackground(frmMulSec, kGreyBackground);
+  fillRole(frmMulSec, QPalette::Window, kGreyBackground);
   lblStart = place<QLabel>(frmMulSec, 480, 720, 900, 255, QString("Start"));
   lblEnd = place<QLabel>(frmMulSec, 1560, 720, 900, 255, QString("End"));
   lblSkip = place<QLabel>(frmMulSec, 2640, 720, 900, 255, QString("Skip"));
@@ -93,7 +80,7 @@ frmPrint::frmPrint(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   lblExcel = place<QLabel>(frmTableOffsets, 480, 2940, 8160, 255,
                            QString("Produces comma-delimited file which can be opened with Excel"));
   lblExcel->setAlignment(Qt::AlignHCenter);
-  setTextColour(lblExcel, kLightYellow);
+  setTextColour(lblExcel, kExcelCaption);
   optDefault = place<OptionButton>(frmTableOffsets, 480, 3360, 3240, 285, QString("Default"));
   optDefault->setToolTip(
       "Produces XY values for all the specified cross-sections. May be opened with Excel or "
@@ -121,11 +108,11 @@ frmPrint::frmPrint(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   txtGridSize = place<EntryBox>(frmTableOffsets, 4440, 3900, 600, 330);
   txtGridSize->setAlignment(Qt::AlignHCenter);
   txtGridSize->setEnabled(false);
-  setBackground(txtGridSize, kYellow, QPalette::Base);
+  fillRole(txtGridSize, QPalette::Base, kGridBox);
   {
     // Disabled only so it cannot be typed in: keep its number readable.
     QPalette p = txtGridSize->palette();
-    p.setColor(QPalette::Disabled, QPalette::Base, fromBgr(kYellow));
+    p.setColor(QPalette::Disabled, QPalette::Base, fromBgr(kGridBox));
     p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
     txtGridSize->setPalette(p);
   }

@@ -7,53 +7,26 @@
 #include "model/curves.h"
 #include "model/hydrostatics.h"
 #include "model/numeric.h"
-#include "platform/colour.h"
+#include "platform/style.h"
 #include "views/curve_areas.h"
 
 namespace sw::ui {
 
 namespace {
 
-// &HBBGGRR from red, green and blue.
-constexpr int32_t rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
-
-constexpr int32_t kBlack = rgb(0, 0, 0);
-constexpr int32_t kOldCurve = rgb(0, 255, 0);
-constexpr int32_t kStraight = rgb(255, 255, 255);
-constexpr int32_t kStraightMarker = rgb(255, 255, 0);
-constexpr int32_t kGrid = rgb(255, 255, 192);
-constexpr int32_t kLocLine = rgb(0, 128, 0);
-constexpr int32_t kBuoyancy = rgb(255, 0, 0);
-constexpr int32_t kMaxAreaLine = rgb(0, 0, 255);
-constexpr int32_t kImpossible = rgb(255, 0, 0);
-constexpr int32_t kLimitLine = rgb(255, 238, 255);
-constexpr int32_t kReadOnlyBack = rgb(255, 255, 0);
-constexpr int32_t kWhite = rgb(255, 255, 255);
-constexpr int32_t kBlueText = rgb(0, 0, 255);
-constexpr int32_t kPictureBack = rgb(192, 192, 192);
-
-void setTextColour(QWidget* w, int32_t bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, fromBgr(bgr));
-  w->setPalette(p);
-}
-
-// Background and text of a box in every state (a disabled box keeps them).
-void setBoxColours(QLineEdit* box, int32_t back, int32_t text) {
-  QPalette p = box->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    p.setColor(g, QPalette::Base, fromBgr(back));
-    p.setColor(g, QPalette::Text, fromBgr(text));
-  }
-  box->setPalette(p);
-}
-
-void setButtonColour(QWidget* w, int32_t bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Button, fromBgr(bgr));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
+// Colours of the screen's elements.
+constexpr int32_t kOldCurve = colour::kGreen;
+constexpr int32_t kStraight = colour::kWhite;
+constexpr int32_t kStraightMarker = colour::kYellow;
+constexpr int32_t kGrid = colour::kLightYellow;
+constexpr int32_t kLocLine = colour::kDarkGreen;
+constexpr int32_t kBuoyancy = colour::kRed;
+constexpr int32_t kMaxAreaLine = colour::kBlue;
+constexpr int32_t kImpossible = colour::kRed;
+constexpr int32_t kLimitLine = colour::kPalePink;
+constexpr int32_t kReadOnlyBack = colour::kYellow;
+constexpr int32_t kBlueText = colour::kBlue;
+constexpr int32_t kPictureBack = colour::kSilver;
 
 std::string wholeText(int v) { return numText(v); }
 
@@ -89,12 +62,12 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
     QLineEdit* b = place<QLineEdit>(parent, left, top, width, height);
     b->setEnabled(false);
     b->setAlignment(Qt::AlignCenter);
-    setBoxColours(b, kReadOnlyBack, kBlack);
+    setBoxColours(b, kReadOnlyBack, colour::kBlack);
     return b;
   };
   auto imperial = [this](int left, int top) {
     QLabel* l = place<QLabel>(left, top, 735, 195, QString("Feet"));
-    setTextColour(l, kWhite);
+    setTextColour(l, colour::kWhite);
     return l;
   };
 
@@ -133,7 +106,7 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   txtMaxArea->setToolTip(
       "The cross-sectional area in square centimeters of the largest underwater section of the kayak");
   lblMaxArea->setToolTip(txtMaxArea->toolTip());
-  setBoxColours(txtMaxArea, kWhite, kBlueText);
+  setBoxColours(txtMaxArea, colour::kWhite, kBlueText);
   for (EntryBox* b : {Entry, Leave, txtLength, txtLocMaxArea, txtMaxArea}) digitsOnly(b, 4);
 
   lblLengthInch[0] = imperial(3150, 4725);
@@ -141,7 +114,7 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   lblLengthInch[2] = imperial(1785, 4725);
   lblLengthInch[3] = imperial(5565, 4725);
   lblMaxAreaSqrFt = place<QLabel>(10185, 4725, 840, 195, QString("SqrFeet"));
-  setTextColour(lblMaxAreaSqrFt, kWhite);
+  setTextColour(lblMaxAreaSqrFt, colour::kWhite);
 
   // ---- the four exponents, each with its spinner and the old exponent
   struct ExponentPlace {
@@ -168,7 +141,7 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
     // An exponent of 0 gives no defined curve: the spinner stops at 0.01.
     (*e.spinner)->setRange(1, 9999);
     *e.old = readOnly(*e.frame, e.left + 105, 5565, 480, 285);
-    setBoxColours(*e.old, kOldCurve, kBlack);
+    setBoxColours(*e.old, kOldCurve, colour::kBlack);
   }
   txtAb->onLostFocus = [this] { txtAb_LostFocus(); };
   txtAmb->onLostFocus = [this] { txtAmb_LostFocus(); };
@@ -194,7 +167,7 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   lblGrid->onClick = [this] { lblGrid_Click(); };
   txtGrid = place<EntryBox>(4935, 5040, 630, 285);
   txtGrid->setToolTip("Determines the size of the grid displayed on graphic");
-  setBoxColours(txtGrid, kWhite, kBlack);
+  setBoxColours(txtGrid, colour::kWhite, colour::kBlack);
   digitsOnly(txtGrid, 0);
   txtGrid->onLostFocus = [this] { txtGrid_LostFocus(); };
 
@@ -208,16 +181,11 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   cbMaxBoundary->onClick = [this] { cbMaxBoundary_Click(); };
 
   OldCurve = place<CommandButton>(7350, 5355, 945, 330, QString("Old Curve"));
-  setButtonColour(OldCurve, kOldCurve);
+  fillRole(OldCurve, QPalette::Button, kOldCurve);
   OldCurve->setToolTip("Displays the curve in place the last time this kayak was opened");
   OldCurve->onClick = [this] { OldCurve_Click(); };
   Line1 = place<QWidget>(7350, 5745, 945, 30);
-  Line1->setAutoFillBackground(true);
-  {
-    QPalette p = Line1->palette();
-    p.setColor(QPalette::Window, fromBgr(kOldCurve));
-    Line1->setPalette(p);
-  }
+  fillRole(Line1, QPalette::Window, kOldCurve);
 
   // ---- displacement and volume, beside the overlays
   lblDisplacement = label(2310, 5460, 1470, 225, "Displacement (lbs)");
@@ -386,12 +354,12 @@ void frmCurveAreas::drawCurve(float ab, float amb, float ams, float as, int32_t 
   const DesignState& d = ds();
   const float A = d.rMaxArea;
   const float M = d.rLocMaxArea;
-  MirrorLine(d.iEnter, A, d.iEnter, A, kBlack);
+  MirrorLine(d.iEnter, A, d.iEnter, A, colour::kBlack);
   for (int t = 0; t <= 90; ++t) {
     const AreaPoint p = BowQuarterPoint(d.iEnter, M, A, t, amb, ab);
     MirrorLineTo(p.x, p.y, colour);
   }
-  MirrorLine(d.iLeave, A, d.iLeave, A, kBlack);
+  MirrorLine(d.iLeave, A, d.iLeave, A, colour::kBlack);
   for (int t = 0; t <= 90; ++t) {
     const AreaPoint p = SternQuarterPoint(d.iLeave, M, A, t, ams, as);
     MirrorLineTo(p.x, p.y, colour);
@@ -400,7 +368,7 @@ void frmCurveAreas::drawCurve(float ab, float amb, float ams, float as, int32_t 
 
 void frmCurveAreas::DrawAreaCurve() {
   const DesignState& d = ds();
-  drawCurve(d.rAb, d.rAmb, d.rAms, d.rAs, kBlack);
+  drawCurve(d.rAb, d.rAmb, d.rAms, d.rAs, colour::kBlack);
 }
 
 void frmCurveAreas::DrawOldAreaCurve() {

@@ -1,13 +1,11 @@
 #include "workbench/screens/frmCrossSec.h"
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <cmath>
 
 #include "model/formatting.h"
 #include "model/numeric.h"
-#include "platform/colour.h"
+#include "platform/style.h"
 #include "section/classifiers.h"
 #include "workbench/cross_section.h"
 
@@ -15,13 +13,9 @@ namespace sw::ui {
 
 namespace {
 
-// Colours (&HBBGGRR).
-constexpr int32_t kWaterLine = 0xAAAA00;   // RGB 0, 170, 170
-constexpr int32_t kWater = 0x808000;       // RGB 0, 128, 128
-constexpr int32_t kSilver = 0xC0C0C0;
-constexpr int32_t kLightYellow = 0xC0FFFF;  // RGB 255, 255, 192
-constexpr int32_t kLightGreen = 0xC0FFC0;   // RGB 192, 255, 192
-constexpr int32_t kOlive = 0x008080;        // RGB 128, 128, 0
+// Colours of the picture's waterline and water.
+constexpr int32_t kWaterLine = colour::kLightTeal;
+constexpr int32_t kWater = colour::kTeal;
 
 // The largest angle, in single precision, that still counts as a limit for
 // the caption colour of "Include Straight Lines" (pi/2 - 0.0001).
@@ -30,31 +24,6 @@ constexpr float kLimitCaptionBelow = 1.5706963f;
 // The frame's own controls are placed from the frame's corner.
 constexpr int kFrameLeft = 7560, kFrameTop = 105;
 
-void setTextColour(QWidget* w, int32_t bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, fromBgr(bgr));
-  p.setColor(QPalette::ButtonText, fromBgr(bgr));
-  p.setColor(QPalette::Text, fromBgr(bgr));
-  w->setPalette(p);
-}
-
-void setBackColour(QWidget* w, int32_t bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fromBgr(bgr));
-  p.setColor(QPalette::Base, fromBgr(bgr));
-  p.setColor(QPalette::Button, fromBgr(bgr));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-void setBold(QWidget* w) {
-  QFont f = w->font();
-  f.setBold(true);
-  w->setFont(f);
-}
-
-int32_t toBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
-
 // A readout: the value rounded half up to 3 decimals in plain text.
 std::string readout(float value) {
   if (!std::isfinite(value)) return "NA";
@@ -62,31 +31,6 @@ std::string readout(float value) {
 }
 
 void setText(QLabel* l, const std::string& s) { l->setText(QString::fromStdString(s)); }
-
-// The width that a label's or check box's caption has to itself, cut at the
-// right edge of the window (a control may reach past it).
-int captionRoom(QWidget* w) {
-  int room = w->width();
-  if (auto* c = qobject_cast<QCheckBox*>(w)) {
-    QStyleOptionButton opt;
-    opt.initFrom(c);
-    opt.text = c->text();
-    room = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c).width();
-  }
-  const int left = w->mapTo(w->window(), QPoint(0, 0)).x() + (w->width() - room);
-  return std::min(room, w->window()->width() - left) - 1;
-}
-
-// A caption that does not fit its place gets a smaller font, so that it
-// reads whole at the place it was laid out for.
-void fitCaption(QWidget* w, const QString& caption) {
-  QFont f = w->font();
-  const int room = captionRoom(w);
-  for (int i = 0; i < 12 && QFontMetrics(f).horizontalAdvance(caption) > room; ++i) {
-    f.setPointSizeF(f.pointSizeF() - 0.25);
-  }
-  w->setFont(f);
-}
 
 }  // namespace
 
@@ -110,7 +54,7 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   // ---- range frame
   frmMulSec = place<Frame>(kFrameLeft, kFrameTop, 3270, 2640,
                            QString("Multiple Sections - Position from Bow (cm)"));
-  setBackColour(frmMulSec, kSilver);
+  setBackColour(frmMulSec, colour::kSilver);
   {
     // Greyed captions stay readable on the silver.
     QPalette p = frmMulSec->palette();
@@ -145,7 +89,7 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   lblWetSurStaSto = place<QLabel>(frmMulSec, kFrameLeft + 210, kFrameTop + 1785, 2010, 225,
                                   QString("Wetted Surface (Start-End)"));
   txtAllWet = place<EntryBox>(frmMulSec, kFrameLeft + 2310, kFrameTop + 1680, 750, 285);
-  setBackColour(txtAllWet, kLightYellow);
+  setBackColour(txtAllWet, colour::kLightYellow);
   txtAllWet->setAlignment(Qt::AlignHCenter);
   txtAllWet->setEnabled(false);
   cmdWetSur = place<CommandButton>(frmMulSec, kFrameLeft + 315, kFrameTop + 2205, 2640, 330,
@@ -159,15 +103,11 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   lblPosition->setToolTip("Click on Position to set it to a null value");
   lblPosition->onClick = [this] { lblPosition_Click(); };
   txtPosition = place<EntryBox>(8190, 2940, 465, 285);
-  setTextColour(txtPosition, kOlive);
+  setTextColour(txtPosition, colour::kOlive);
   txtPosition->setFilter(EntryBox::Filter::Digits);
   txtPosition->onLostFocus = [this] { txtPosition_LostFocus(); };
   cmdDrawBoat = place<CommandButton>(8715, 2940, 280, 225, QString("|>"));
-  {
-    QPalette p = cmdDrawBoat->palette();
-    p.setColor(QPalette::Button, fromBgr(kSilver));
-    cmdDrawBoat->setPalette(p);
-  }
+  setRoleColour(cmdDrawBoat, QPalette::Button, colour::kSilver);
   setBold(cmdDrawBoat);
   cmdDrawBoat->setToolTip("Show Movie of Cross-Sections From Bow to Stern");
   chkIncStrPos = place<CheckBox>(9135, 2940, 1905, 225, QString("Include Straight Lines"));
@@ -179,7 +119,7 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   vsbPosition->onChange = [this] { vsbPosition_Change(); };
   lblBow = place<QLabel>(7560, 3165, 450, 195, QString("Bow"));
   lblStern = place<QLabel>(7560, 5055, 450, 195, QString("Stern"));
-  for (QLabel* l : {lblBow, lblStern}) setTextColour(l, kLightGreen);
+  for (QLabel* l : {lblBow, lblStern}) setTextColour(l, colour::kLightGreen);
   // The pale captions in a heavier face, to read against the window.
   for (QLabel* l : {lblBow, lblStern}) setBold(l);
 
@@ -237,8 +177,8 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
   }
-  setBackColour(lblHowPeaked, kLightYellow);
-  for (QLabel* l : {lblDeckPeakCP, lblDeckSLcp, lblSideSLcp, lblSideWLcp}) setBackColour(l, kLightGreen);
+  setBackColour(lblHowPeaked, colour::kLightYellow);
+  for (QLabel* l : {lblDeckPeakCP, lblDeckSLcp, lblSideSLcp, lblSideWLcp}) setBackColour(l, colour::kLightGreen);
   lblWaterline = place<QLabel>(7560, 7035, 700, 225, QString("Waterline"));
   txtWaterline = place<EntryBox>(8295, 7035, 495, 285);
   txtWaterline->setFilter(EntryBox::Filter::DigitsAndPoint);
