@@ -4,6 +4,7 @@
 #include "plans/screens/frmPrint.h"
 #include "workbench/screens/frmCrossSec.h"
 #include "views/screens/frmCurveAreas.h"
+#include "views/screens/frmHatch.h"
 
 namespace sw::ui {
 
@@ -12,6 +13,7 @@ void RegisterScreens(Navigator& nav) {
   nav.registerScreen(ScreenId::Print, [](Navigator& n, DesignState& ds) { return new frmPrint(n, ds); });
   nav.registerScreen(ScreenId::CrossSec, [](Navigator& n, DesignState& ds) { return new frmCrossSec(n, ds); });
   nav.registerScreen(ScreenId::CurveAreas, [](Navigator& n, DesignState& ds) { return new frmCurveAreas(n, ds); });
+  nav.registerScreen(ScreenId::Hatch, [](Navigator& n, DesignState& ds) { return new frmHatch(n, ds); });
 }
 
 }  // namespace sw::ui

@@ -195,6 +195,12 @@ void Frame::setCaption(const QString& caption) {
   update();
 }
 
+void Frame::setCaptionColours(const QColor& text, const QColor& back) {
+  captionText_ = text;
+  captionBack_ = back;
+  update();
+}
+
 void Frame::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QFontMetrics fm(font());
@@ -208,8 +214,12 @@ void Frame::paintEvent(QPaintEvent*) {
   if (!caption_.isEmpty()) {
     const int w = fm.horizontalAdvance(caption_);
     const QRect textRect(7, 0, w + 4, fm.height());
-    p.fillRect(textRect, palette().color(QPalette::Window));
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.fillRect(textRect, captionBack_.isValid() ? captionBack_ : palette().color(QPalette::Window));
+    const QColor text = isEnabled() && captionText_.isValid()
+                            ? captionText_
+                            : palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                              QPalette::WindowText);
+    p.setPen(text);
     p.drawText(textRect, Qt::AlignCenter, caption_);
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,12 +119,17 @@ class Frame : public QWidget {
   explicit Frame(const QString& caption = {}, QWidget* parent = nullptr);
   void setCaption(const QString& caption);
   QString caption() const { return caption_; }
+  // The caption's own colours, leaving the controls inside the frame alone;
+  // an invalid back colour keeps the frame's background behind it.
+  void setCaptionColours(const QColor& text, const QColor& back = QColor());
+  QColor captionText() const { return captionText_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QString caption_;
+  QColor captionText_, captionBack_;
 };
 
 // A label that can be clicked.

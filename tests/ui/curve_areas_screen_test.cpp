@@ -67,26 +67,9 @@ class CurveAreasScreen : public swtest::ScreenFixture {
     const int py = std::min(img.height() - 1, std::max(0, static_cast<int>(std::floor(d.y()))));
     return QColor(img.pixel(px, py));
   }
-  static int countColour(frmCurveAreas& s, const QColor& c) {
-    const QImage& img = s.picArdwen->image();
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x)
-        if (QColor(img.pixel(x, y)) == c) ++n;
-    return n;
-  }
-  // Whether the colour lies within a pixel of the point (lines are one
-  // pixel wide and land on the pixel that holds them).
+  static int countColour(frmCurveAreas& s, const QColor& c) { return pictureCount(s.picArdwen, c); }
   static bool nearColour(frmCurveAreas& s, double x, double y, const QColor& c) {
-    const QPointF d = s.picArdwen->toDevice(x, y);
-    const QImage& img = s.picArdwen->image();
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int px = static_cast<int>(std::floor(d.x())) + dx;
-        const int py = static_cast<int>(std::floor(d.y())) + dy;
-        if (img.valid(px, py) && QColor(img.pixel(px, py)) == c) return true;
-      }
-    return false;
+    return pictureNear(s.picArdwen, x, y, c);
   }
 
   std::vector<std::string> log;

@@ -32,6 +32,7 @@
 #include "support/test_files.h"
 #include "ui/screen_fixture.h"
 #include "views/screens/frmCurveAreas.h"
+#include "views/screens/frmHatch.h"
 #include "workbench/screens/frmCrossSec.h"
 
 using sw::ui::CheckBox;
@@ -284,9 +285,12 @@ class HostileScreens : public swtest::ScreenFixture {
   void goTo(ScreenId target) {
     if (nav->currentId() == target && screen()) return;
     if (nav->currentId() != ScreenId::Home) {
-      if (auto* x = dynamic_cast<sw::ui::frmCrossSec*>(screen())) click(x->cmdHome);
-      if (auto* c = dynamic_cast<sw::ui::frmCurveAreas*>(screen())) click(c->cmdHome);
-      if (auto* p = dynamic_cast<sw::ui::frmPrint*>(screen())) click(p->cmdHome);
+      // Every working screen reached from home has a "Home" button.
+      for (auto& b : usableOf<CommandButton>(screen()))
+        if (b->text() == "Home") {
+          click(b);
+          break;
+        }
       step("back home");
     }
     if (target == ScreenId::Home) return;
@@ -295,6 +299,7 @@ class HostileScreens : public swtest::ScreenFixture {
     if (target == ScreenId::CurveAreas) click(h->cmdCurveAreas);
     if (target == ScreenId::CrossSec) click(h->cmdCrossSec);
     if (target == ScreenId::Print) click(h->cmdPrint);
+    if (target == ScreenId::Hatch) click(h->cmdHatch);
     step("open screen " + std::to_string(static_cast<int>(target)));
     ASSERT_EQ(nav->currentId(), target);
   }
@@ -421,7 +426,8 @@ class HostileScreens : public swtest::ScreenFixture {
 
   // Random actions over all screens, from a fixed seed.
   void randomWalk(int steps) {
-    const ScreenId screens[] = {ScreenId::Home, ScreenId::CurveAreas, ScreenId::CrossSec, ScreenId::Print};
+    const ScreenId screens[] = {ScreenId::Home, ScreenId::CurveAreas, ScreenId::CrossSec, ScreenId::Print,
+                                ScreenId::Hatch};
     std::vector<std::string> texts = kHostileTexts;
     texts.insert(texts.end(), {"5", "10", "49", "50", "250", "499", "500", "501", "999", "9999", "320"});
     for (int n = 0; n < steps; ++n) {
@@ -455,7 +461,7 @@ class HostileScreens : public swtest::ScreenFixture {
           step("walk " + std::to_string(n) + " bar");
         }
       } else {
-        goTo(screens[std::uniform_int_distribution<int>(0, 3)(rng_)]);
+        goTo(screens[std::uniform_int_distribution<size_t>(0, std::size(screens) - 1)(rng_)]);
       }
     }
   }
@@ -485,7 +491,8 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
   // title.
   click(dynamic_cast<sw::ui::frmHome*>(screen())->lblTitle);
   step("hump boxes shown");
-  for (ScreenId id : {ScreenId::Home, ScreenId::CurveAreas, ScreenId::CrossSec, ScreenId::Print}) hostileBoxes(id);
+  for (ScreenId id : {ScreenId::Home, ScreenId::CurveAreas, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch})
+    hostileBoxes(id);
   // Again with every preference ticked: longer boxes with "Jumbo Boat", the
   // mirrored picture, the feet labels.
   goTo(ScreenId::Home);
@@ -496,14 +503,14 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
     step("tick " + c->text().toStdString());
   }
   ASSERT_TRUE(ds.bJumbo && ds.bBowRight && ds.bDecimalFeet);
-  for (ScreenId id : {ScreenId::CurveAreas, ScreenId::CrossSec, ScreenId::Print}) hostileBoxes(id);
+  for (ScreenId id : {ScreenId::CurveAreas, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch}) hostileBoxes(id);
   goTo(ScreenId::Home);
   checkFiles();
   EXPECT_EQ(failures_, std::vector<std::string>{}) << joined(failures_);
 }
 
 TEST_F(HostileScreens, EveryControlClickedAndDrivenToItsEnds) {
-  for (ScreenId id : {ScreenId::CurveAreas, ScreenId::CrossSec, ScreenId::Print, ScreenId::Home}) {
+  for (ScreenId id : {ScreenId::CurveAreas, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Home}) {
     clickEverything(id);
   }
   goTo(ScreenId::Home);
@@ -542,17 +549,18 @@ TEST_F(NavigationSoak, LeavesNoScreensAndKeepsTheDesign) {
   };
   auto roundTrip = [&] {
     auto home = [&] { return dynamic_cast<sw::ui::frmHome*>(nav->current()); };
-    for (int target = 0; target < 3; ++target) {
+    for (int target = 0; target < 4; ++target) {
       sw::ui::frmHome* h = home();
       ASSERT_NE(h, nullptr);
-      QTest::mouseClick(target == 0 ? h->cmdCurveAreas : target == 1 ? h->cmdCrossSec : h->cmdPrint,
-                        Qt::LeftButton);
+      sw::ui::CommandButton* const buttons[] = {h->cmdCurveAreas, h->cmdCrossSec, h->cmdPrint, h->cmdHatch};
+      QTest::mouseClick(buttons[target], Qt::LeftButton);
       settleAll();
       Screen* s = nav->current();
       ASSERT_NE(s, nullptr);
       if (auto* c = dynamic_cast<sw::ui::frmCurveAreas*>(s)) QTest::mouseClick(c->cmdHome, Qt::LeftButton);
       else if (auto* x = dynamic_cast<sw::ui::frmCrossSec*>(s)) QTest::mouseClick(x->cmdHome, Qt::LeftButton);
       else if (auto* p = dynamic_cast<sw::ui::frmPrint*>(s)) QTest::mouseClick(p->cmdHome, Qt::LeftButton);
+      else if (auto* t = dynamic_cast<sw::ui::frmHatch*>(s)) QTest::mouseClick(t->cmdReturn, Qt::LeftButton);
       else FAIL() << "screen " << target << " did not open";
       settleAll();
     }

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,6 +19,7 @@
 #include "model/design_state.h"
 #include "platform/controls.h"
 #include "platform/navigator.h"
+#include "platform/picture_box.h"
 #include "support/scripted_services.h"
 
 namespace swtest {
@@ -71,6 +75,29 @@ class ScreenFixture : public ::testing::Test {
     leave(box);
   }
   static std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+
+  // Whether the colour lies within a pixel of a point of the picture in its
+  // units (lines are one pixel wide and land on the pixel that holds them).
+  static bool pictureNear(const sw::ui::PictureBox* pic, double x, double y, const QColor& c) {
+    const QPointF d = pic->toDevice(x, y);
+    const QImage& img = pic->image();
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int px = static_cast<int>(std::floor(d.x())) + dx;
+        const int py = static_cast<int>(std::floor(d.y())) + dy;
+        if (img.valid(px, py) && QColor(img.pixel(px, py)) == c) return true;
+      }
+    return false;
+  }
+  // The pixels of the picture in the colour.
+  static int pictureCount(const sw::ui::PictureBox* pic, const QColor& c) {
+    const QImage& img = pic->image();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (QColor(img.pixel(x, y)) == c) ++n;
+    return n;
+  }
   static std::string text(const QLabel* label) { return label->text().toStdString(); }
 
   sw::DesignState ds;
