@@ -3,10 +3,10 @@
 #include <cmath>
 #include <type_traits>
 
+#include "model/colours.h"
 #include "model/curves.h"
 #include "model/formatting.h"
 #include "model/numeric.h"
-#include "section/station_section.h"
 
 namespace sw {
 
@@ -49,7 +49,7 @@ HatchFields HatchRecord(DesignState& ds, int k) {
 }
 
 std::string HatchAngleText(float slope) {
-  const double degrees = vbInt(static_cast<double>(slope) * kHatchRadToDeg + 0.0001);
+  const double degrees = vbInt(static_cast<double>(slope) * kRadToDeg + 0.0001);
   if (!std::isfinite(degrees)) return {};
   return numText(degrees);
 }
@@ -144,7 +144,7 @@ void CommitHatchAngle(DesignState& ds, int k, std::string& box) {
     a = 20;
     box = "20";
   }
-  h.slope = sng(a * kHatchDegToRad);
+  h.slope = sng(a * kDegToRad);
 }
 
 HatchTexts ClearHatch(DesignState& ds, int k) {
@@ -152,7 +152,7 @@ HatchTexts ClearHatch(DesignState& ds, int k) {
   h.pos = 0;
   h.ht = 0;
   h.radius = 0;
-  h.slope = sng(60 * kHatchDegToRad);
+  h.slope = sng(60 * kDegToRad);
   HatchTexts t;
   t.ang = "60";
   return t;

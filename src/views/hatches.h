@@ -27,8 +27,6 @@ struct HatchFields {
 // Hatch k, 1..3.
 HatchFields HatchRecord(DesignState& ds, int k);
 
-inline constexpr double kHatchDegToRad = 0.017453292519943278;
-inline constexpr double kHatchRadToDeg = 57.29577951308238;
 // The height box takes nothing above this.
 inline constexpr float kHatchHighest = 99;
 

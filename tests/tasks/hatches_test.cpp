@@ -11,7 +11,7 @@
 #include "model/curves.h"
 #include "model/formatting.h"
 #include "model/numeric.h"
-#include "section/station_section.h"
+#include "model/colours.h"
 #include "support/design_fixture.h"
 
 using namespace sw;
@@ -155,7 +155,7 @@ TEST_F(Hatches, AngleBoxRules) {
     ds.rHatch2Slope = 1;
     std::string box = c.typed;
     CommitHatchAngle(ds, 2, box);
-    EXPECT_EQ(ds.rHatch2Slope, sng(c.degrees * kHatchDegToRad)) << c.typed;
+    EXPECT_EQ(ds.rHatch2Slope, sng(c.degrees * kDegToRad)) << c.typed;
     EXPECT_EQ(box, c.box) << c.typed;
     EXPECT_EQ(HatchAngleText(ds.rHatch2Slope), c.box) << c.typed;
   }
@@ -166,7 +166,7 @@ TEST_F(Hatches, AngleBoxRules) {
 }
 
 TEST_F(Hatches, EveryWholeDegreeOpensAsItself) {
-  for (int a = 20; a <= 85; ++a) EXPECT_EQ(HatchAngleText(sng(a * kHatchDegToRad)), std::to_string(a));
+  for (int a = 20; a <= 85; ++a) EXPECT_EQ(HatchAngleText(sng(a * kDegToRad)), std::to_string(a));
   EXPECT_EQ(HatchAngleText(sng(kPi / 3)), "60");
 }
 
@@ -181,7 +181,7 @@ TEST_F(Hatches, OpeningTexts) {
   // when that is 0.
   setHatch(1, 0, 0, 30);
   setHatch(2, 200, 8.75f, 0);
-  ds.rHatch2Slope = sng(45 * kHatchDegToRad);
+  ds.rHatch2Slope = sng(45 * kDegToRad);
   EXPECT_EQ(HatchOpeningTexts(ds, 1).ht, "");
   const HatchTexts t = HatchOpeningTexts(ds, 2);
   EXPECT_EQ(t.dia, "17.5");
@@ -193,7 +193,7 @@ TEST_F(Hatches, OpeningTexts) {
 
 TEST_F(Hatches, ClearLeavesTheDefaultAngleAndOpensBlank) {
   setHatch(2, 200, 10, 30);
-  ds.rHatch2Slope = sng(30 * kHatchDegToRad);
+  ds.rHatch2Slope = sng(30 * kDegToRad);
   setHatch(3, 400, 12, 31);
   const HatchTexts cleared = ClearHatch(ds, 2);
   EXPECT_EQ(ds.iHatch2Pos, 0);

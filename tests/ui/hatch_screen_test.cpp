@@ -57,7 +57,7 @@ class HatchScreen : public swtest::ScreenFixture {
 };
 
 TEST_F(HatchScreen, OpensWithTheRecordsAndDrawsTheHatches) {
-  ds.rHatch3Slope = sw::sng(45 * sw::kHatchDegToRad);
+  ds.rHatch3Slope = sw::sng(45 * sw::kDegToRad);
   ds.bBowRight = true;  // ignored by this view
   frmHatch& s = open();
   EXPECT_EQ(s.caption(), "Hatches");
@@ -151,7 +151,7 @@ TEST_F(HatchScreen, RepairedEntriesShowTheirMessagesAndValues) {
                                       "The hatch must be higher than the lowest part of the seam ( 15 cm)"}));
   EXPECT_EQ(ds.rHatch3Radius, 29.5f);
   EXPECT_EQ(ds.rHatch1Ht, 16);
-  EXPECT_EQ(ds.rHatch2Slope, sw::sng(20 * sw::kHatchDegToRad));
+  EXPECT_EQ(ds.rHatch2Slope, sw::sng(20 * sw::kDegToRad));
   EXPECT_EQ(ds.iHatch1Pos, 0);
   EXPECT_EQ(ds.rHatch1Radius, 0);
 }

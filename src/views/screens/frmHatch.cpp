@@ -3,26 +3,19 @@
 #include <QPalette>
 #include <string>
 
-#include "platform/colour.h"
-#include "section/station_section.h"
+#include "model/colours.h"
+#include "platform/style.h"
 #include "views/hatches.h"
 
 namespace sw::ui {
 
 namespace {
 
-constexpr int32_t kPictureBack = 0xC0C0C0;
 // Behind a caption or label whose own colour reads poorly on the silver.
-const QColor kDarkBack(48, 48, 48);
+constexpr int32_t kDarkBack = colour::kCharcoal;
 
 // Rows of a hatch group, top of the box in twips.
 constexpr int kRowDia = 780, kRowPos = 1230, kRowHt = 1680, kRowAng = 2130;
-
-void setTextColour(QWidget* w, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, c);
-  w->setPalette(p);
-}
 
 }  // namespace
 
@@ -42,8 +35,8 @@ frmHatch::frmHatch(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   fraHatch1->setCaption("Hatch1");
   FraHatch2->setCaption("Hatch2");
   FraHatch3->setCaption("Hatch3");
-  fraHatch1->setCaptionColours(fromBgr(HatchColour(1)), fromBgr(kPictureBack));
-  FraHatch2->setCaptionColours(fromBgr(HatchColour(2)), kDarkBack);
+  fraHatch1->setCaptionColours(fromBgr(HatchColour(1)), fromBgr(colour::kSilver));
+  FraHatch2->setCaptionColours(fromBgr(HatchColour(2)), fromBgr(kDarkBack));
   FraHatch3->setCaptionColours(fromBgr(HatchColour(3)));
   lblDia1 = hatch(1).lblDia;
   lblDia2 = hatch(2).lblDia;
@@ -99,7 +92,7 @@ frmHatch::frmHatch(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   lblStern = place<QLabel>(8880, 3165, 630, 225, QString("STERN"));
   lblStern->setAlignment(Qt::AlignRight | Qt::AlignTop);
   PicBird = place<PictureBox>(150, 3420, 9360, 2880);
-  PicBird->setBackColour(kPictureBack);
+  PicBird->setBackColour(colour::kSilver);
   PicBird->Cls();
   PicBird->onClick = [this] { PicBird_Click(); };
 
@@ -127,12 +120,8 @@ void frmHatch::buildHatch(int k, int left) {
   c.lblDia = label(kRowDia, "Diameter");
   c.dia = box(kRowDia, EntryBox::Filter::DigitsAndPoint, 4);
   c.feet = place<QLabel>(c.frame, left + 1830, kRowDia + 30, 1020, 225, QString());
-  setTextColour(c.feet, Qt::white);
-  {
-    QPalette p = c.feet->palette();
-    p.setColor(QPalette::Window, kDarkBack);
-    c.feet->setPalette(p);
-  }
+  setTextColour(c.feet, colour::kWhite);
+  setRoleColour(c.feet, QPalette::Window, kDarkBack);
   c.lblPos = label(kRowPos, "Position");
   c.pos = box(kRowPos, EntryBox::Filter::Digits, 3);
   c.lblHt = label(kRowHt, "Height");
