@@ -11,9 +11,10 @@ namespace sw {
 namespace {
 
 // The band scale shared by both classifiers: the first threshold above the
-// half area gives the code. Each threshold is rounded to single before the
-// (strict) comparison.
-int16_t band(float a, float T, float K, float C, float tol, float diag, float rsp, float full) {
+// half area gives the code. Each threshold is summed in double and rounded to
+// single once, before the (strict) comparison; the reference areas of the
+// upper bands come in unrounded where they are sums themselves (T + C, w d).
+int16_t band(float a, float T, float K, float C, float tol, double diag, double rsp, double full) {
   const double t = T, k = K, c = C, e = tol;
   const double limits[12] = {t - k - e,    t - k + e,    t - c - e,    t - c + e,
                              t - e,        t + e,        diag - e,     diag + e,
@@ -42,9 +43,8 @@ int16_t iWhichBottom(float W, float d, float A, float k) {
   const float C = rDiagonalCurveArea(w, d);
   if (a == 0) return wbNoArea;
   if (a < tol) return wbNoArea;
-  const float wd = sng(static_cast<double>(w) * d);
-  return band(a, T, K, C, tol, sng(static_cast<double>(T) + C), sng(static_cast<double>(T) + K),
-              wd);
+  return band(a, T, K, C, tol, static_cast<double>(T) + C, static_cast<double>(T) + K,
+              static_cast<double>(w) * d);
 }
 
 int16_t vWhichBottomConstrained(DesignState& ds, float W, float d, float A, float k,

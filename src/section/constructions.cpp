@@ -41,7 +41,7 @@ class Builder {
   float keelY() const { return sng(wlY_ + d_); }
   // A quadrangle-frame point on the drawing.
   float qx(float X) const { return sng(cx_ - W_ / 2.0 + X); }
-  float qy(float Y) const { return sng(wlY_ + d_ - Y); }
+  float qy(float Y) const { return sng(static_cast<double>(wlY_) + d_ - Y); }
 
   OutlinePiece& straight(std::vector<OutlinePiece>& v, float x1, float y1, float x2, float y2,
                          PieceColour colour = PieceColour::kDraw) {
@@ -624,7 +624,7 @@ void Builder::unlimited9() {
     centreLine(xP, keelY(), sng(cx_ + W_ / 2.0 - m), keelY());
     results(2.0 * (len + static_cast<double>(w_) - m) + k_, 2.0 * h);
   } else {
-    float yS = sng(wlY_ + d_ - m);
+    float yS = sng(static_cast<double>(wlY_) + d_ - m);
     float c = sng(squareRoot(static_cast<double>(w_) * w_ + static_cast<double>(m) * m));
     float h = sng(arcTangent(static_cast<double>(w_) / m));
     out_.h = h;
@@ -648,7 +648,7 @@ void Builder::unlimited10() {
     len = arcLength(ar);
     centreLine(xe, keelY(), sng(cx_ + W_ / 2.0 - d_), keelY());
   } else {
-    float yS = sng(wlY_ + d_ - w_);
+    float yS = sng(static_cast<double>(wlY_) + d_ - w_);
     leftLine(pwX(), wlY_, pwX(), yS);
     OutlinePiece& ar = arc(pwX(), yS, keelX(), keelY(), c, h, true);
     len = arcLength(ar);
@@ -664,7 +664,7 @@ void Builder::unlimited11() {
   float h = sng(kPi / 4);
   out_.h = h;
   float c = sng(squareRoot(static_cast<double>(s) * s + static_cast<double>(s) * s));
-  float yS = sng(wlY_ + d_ - s);
+  float yS = sng(static_cast<double>(wlY_) + d_ - s);
   float xB = sng(cx_ - W_ / 2.0 + s);
   leftLine(pwX(), wlY_, pwX(), yS);
   OutlinePiece& ar = arc(pwX(), yS, xB, keelY(), c, h, true);

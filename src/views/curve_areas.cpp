@@ -47,7 +47,10 @@ std::string roundedText(float x, int16_t decimals) {
 
 // ---------------------------------------------------------------- readouts
 
-float DisplacementPounds(float volume) { return sng(sng(volume / kLitre) * kPoundsPerLitre); }
+// V / 1000 x 2.204623 (both factors singles), rounded once.
+float DisplacementPounds(float volume) {
+  return sng(static_cast<double>(volume) / kLitre * kPoundsPerLitre);
+}
 
 std::string FormatThreeDecimals(float x) {
   if (!std::isfinite(x)) return kNotAvailable;
@@ -70,22 +73,23 @@ HydrostaticsTexts HydrostaticsReadouts(const DesignState& ds) {
   t.displacement = wholeText(DisplacementPounds(V));
 
   float q = 0;
-  t.priCoe[0] = quotient(V, sng(waterline * A), q) ? FormatThreeDecimals(q) : kNotAvailable;
-  t.priCoe[1] = quotient(ds.rVolumeBow, sng(sng(M - E) * A), q) ? FormatThreeDecimals(q) : kNotAvailable;
-  t.priCoe[2] = quotient(ds.rVolumeStern, sng(sng(X - M) * A), q) ? FormatThreeDecimals(q) : kNotAvailable;
+  // Only the quotients are stored (as singles): the prisms stay in double.
+  t.priCoe[0] = quotient(V, waterline * A, q) ? FormatThreeDecimals(q) : kNotAvailable;
+  t.priCoe[1] = quotient(ds.rVolumeBow, (M - E) * A, q) ? FormatThreeDecimals(q) : kNotAvailable;
+  t.priCoe[2] = quotient(ds.rVolumeStern, (X - M) * A, q) ? FormatThreeDecimals(q) : kNotAvailable;
 
   // Without volume there is no centre of buoyancy (ComputeVolumes leaves 0).
   if (V != 0 && std::isfinite(V)) {
     t.centerOfBuoy = wholeText(ds.rCenterOfBuoyancy);
-    t.cobPercent = quotient(sng(sng(ds.rCenterOfBuoyancy - E) * 100.0), waterline, q)
+    t.cobPercent = quotient((ds.rCenterOfBuoyancy - E) * 100.0, waterline, q)
                        ? roundedText(q, 1)
                        : kNotAvailable;
   } else {
     t.centerOfBuoy = kNotAvailable;
     t.cobPercent = kNotAvailable;
   }
-  t.secCoef = quotient(A, sng(static_cast<double>(ds.rMaxDepth) * ds.rMaxWatWidth), q) ? roundedText(q, 2)
-                                                                                       : kNotAvailable;
+  t.secCoef = quotient(A, static_cast<double>(ds.rMaxDepth) * ds.rMaxWatWidth, q) ? roundedText(q, 2)
+                                                                                  : kNotAvailable;
   t.dispLen = quotient(V, waterline, q) ? roundedText(q, 0) : kNotAvailable;
   return t;
 }

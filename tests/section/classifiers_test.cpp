@@ -37,6 +37,22 @@ TEST(Classifiers, BandTableWithoutLimits) {
   }
 }
 
+// The thresholds of the upper bands without limits are T + C, T + K and w d
+// plus or minus tol, each summed in double and rounded once. A half area on
+// the single between that and a threshold rounded at T + C (or T + K, w d)
+// first falls in the lower band. Codes worked out independently.
+TEST(Classifiers, UpperThresholdsRoundOnce) {
+  struct Case {
+    float W, d, A;
+    int16_t code;
+  };
+  for (const Case& c : {Case{18.6f, 14.2f, 190.635101f, 8}, Case{18.6f, 14.2f, 227.262283f, 10},
+                        Case{18.6f, 14.2f, 263.855865f, 11}, Case{27.3f, 23.8f, 649.09021f, 12},
+                        Case{78.5f, 26.8f, 1793.42493f, 10}}) {
+    EXPECT_EQ(iWhichBottom(c.W, c.d, c.A, 0), c.code) << c.W << " " << c.d << " " << c.A;
+  }
+}
+
 TEST(Classifiers, NoAreaWithoutLimits) {
   EXPECT_EQ(iWhichBottom(60, 20, 0, 0), wbNoArea);
   EXPECT_EQ(iWhichBottom(60, 20, -5, 0), wbNoArea);

@@ -64,6 +64,16 @@ TEST_F(CurveAreas, ReadoutsFollowTheRecordNotTheirOwnCopies) {
   EXPECT_EQ(t.dispLen, "56");         // 56.125
 }
 
+// Each readout rounds its quotient once; the prism under it is not rounded.
+// Here (M - E) x A rounded to single first would read 0.518.
+TEST_F(CurveAreas, PrismaticCoefficientRoundsOnlyTheQuotient) {
+  ds.iEnter = 40;
+  ds.rLocMaxArea = 197.7f;
+  ds.rMaxArea = 341.5f;
+  ds.rVolumeBow = 27923.583984375f;
+  EXPECT_EQ(HydrostaticsReadouts(ds).priCoe[1], "0.519");
+}
+
 TEST_F(CurveAreas, ZeroDivisorsReadNA) {
   // A waterline of length 0 and a section with no depth: no quotient is
   // defined, and no readout may show NaN or infinity.
