@@ -226,10 +226,9 @@ bool TableFamiliesSupported(const DesignState& ds) {
   return deck && deck->heightAt && side && side->heightAt;
 }
 
-void WriteTableHeader(DesignState& ds, const PrintScreenState& ps, TableText& out,
-                      const std::string& fileName) {
-  if (ps.iTableFormat == tfXYZ) return;
-  OneTextLine(out, "COMPLETE VALUES AT POSITION");
+void WriteStampedHeader(DesignState& ds, TableText& out, const std::string& title,
+                        const std::string& fileName) {
+  OneTextLine(out, title);
   OneTextLine(out, "File Name: " + fileName);
   OneTextLine(out, "Comma-Delimited File");
   OneTextLine(out, "Created: " + CreatedStamp(ds));
@@ -237,6 +236,12 @@ void WriteTableHeader(DesignState& ds, const PrintScreenState& ps, TableText& ou
   OneTextLine(out, "All values expressed in metric units (cm)");
   OneTextLine(out, "Positions expressed as distances from the bow of the boat");
   OneTextLine(out, "Heights expressed as distances from the waterline");
+}
+
+void WriteTableHeader(DesignState& ds, const PrintScreenState& ps, TableText& out,
+                      const std::string& fileName) {
+  if (ps.iTableFormat == tfXYZ) return;
+  WriteStampedHeader(ds, out, "COMPLETE VALUES AT POSITION", fileName);
   OneTextLine(out,
               "Heights below the waterline are expressed as negative numbers representing distances "
               "from the waterline");

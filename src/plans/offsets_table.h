@@ -39,6 +39,12 @@ class TableText {
 // "<stamp>_<design name> Complete Values", the name made safe for a file.
 std::string OffsetsTableFileName(DesignState& ds);
 
+// The eight lines that open the table of offsets and the values file: the
+// title, the file's name, the layout, the time it was made, the design's
+// name and the units and origins of the values.
+void WriteStampedHeader(DesignState& ds, TableText& out, const std::string& title,
+                        const std::string& fileName);
+
 // The pieces of the file, in the order the file holds them.
 void WriteTableHeader(DesignState& ds, const PrintScreenState& ps, TableText& out,
                       const std::string& fileName);

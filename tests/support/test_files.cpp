@@ -52,4 +52,21 @@ fs::path FreshTestFolder(const std::string& prefix) {
   return dir;
 }
 
+InFreshFolder::InFreshFolder(const std::string& prefix)
+    : old_(fs::current_path()), dir_(FreshTestFolder(prefix)) {
+  fs::current_path(dir_);
+}
+
+InFreshFolder::~InFreshFolder() {
+  std::error_code ec;
+  fs::current_path(old_, ec);
+  fs::remove_all(dir_, ec);
+}
+
+std::vector<std::string> InFreshFolder::names() const {
+  std::vector<std::string> v;
+  for (const auto& e : fs::directory_iterator(dir_)) v.push_back(e.path().filename().string());
+  return v;
+}
+
 }  // namespace swtest

@@ -20,4 +20,22 @@ std::string joinCrLf(const std::vector<std::string>& lines);
 // this process and the running test, so parallel runs never share one.
 std::filesystem::path FreshTestFolder(const std::string& prefix);
 
+// A fresh test folder as the current folder for as long as it lives (the
+// program writes its generated files there); then the old current folder
+// comes back and the test folder goes.
+class InFreshFolder {
+ public:
+  explicit InFreshFolder(const std::string& prefix);
+  ~InFreshFolder();
+  InFreshFolder(const InFreshFolder&) = delete;
+  InFreshFolder& operator=(const InFreshFolder&) = delete;
+
+  const std::filesystem::path& path() const { return dir_; }
+  // The names of the files and folders in it.
+  std::vector<std::string> names() const;
+
+ private:
+  std::filesystem::path old_, dir_;
+};
+
 }  // namespace swtest

@@ -21,7 +21,7 @@
 #include "shapes/side_bezier.h"
 #include "shapes/side_hollow.h"
 #include "support/scripted_services.h"
-#include "support/design_fixture.h"
+#include "support/print_fixture.h"
 #include "support/test_files.h"
 
 using namespace sw;
@@ -58,23 +58,12 @@ std::vector<std::string> Items(const std::string& line) {
 std::string Q(const std::string& s) { return "\"" + s + "\""; }
 std::string R(float v, int16_t n) { return numText(sng(vRound(v, n))); }
 
-class OffsetsTable : public swtest::DesignFixture {
+class OffsetsTable : public swtest::PrintFixture {
  protected:
-  void SetUp() override {
-    DesignFixture::SetUp();
-    OpenPrintScreen(ds, ps);
-  }
-  void select(int16_t start, int16_t stop, int16_t skip) {
-    ps.iStart = start;
-    ps.iStop = stop;
-    ps.iSkip = skip;
-  }
   std::vector<std::string> table(int16_t format) {
     ps.iTableFormat = format;
     return Lines(TableOfOffsetsText(ds, ps, "NAME"));
   }
-
-  PrintScreenState ps;
 };
 
 const std::vector<std::string> kHeader = {
@@ -370,23 +359,10 @@ TEST_F(OffsetsTable, CentreLineRowsArePeakAndMinusDepth) {
 
 class OffsetsTableFile : public OffsetsTable {
  protected:
-  void SetUp() override {
-    OffsetsTable::SetUp();
-    old_ = fs::current_path();
-    dir_ = swtest::FreshTestFolder("sw_offsets_");
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  std::vector<std::string> files() const {
-    std::vector<std::string> v;
-    for (const auto& e : fs::directory_iterator(dir_)) v.push_back(e.path().filename().string());
-    return v;
-  }
+  std::vector<std::string> files() const { return folder_.names(); }
   static std::string read(const fs::path& p) { return swtest::readAll(p); }
-  fs::path old_, dir_;
+  swtest::InFreshFolder folder_{"sw_offsets_"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(OffsetsTableFile, WritesTheFileAndSaysSo) {

@@ -19,9 +19,11 @@
 #include "model/formatting.h"
 #include "plans/print_plans.h"
 #include "plans/screens/frmPrint.h"
+#include "plans/values_at_positions.h"
 #include "platform/navigator.h"
 #include "platform/qt_printer.h"
 #include "support/scripted_services.h"
+#include "support/test_files.h"
 #include "ui/screen_fixture.h"
 
 using sw::MsgResult;
@@ -178,10 +180,7 @@ TEST_F(PrintScreenTest, GridBarAndLayouts) {
 }
 
 TEST_F(PrintScreenTest, EnterCommitsTheBoxThenWritesTheTable) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path().toStdString());
+  const swtest::InFreshFolder dir("sw_print_screen_");
   {
     frmPrint& s = open();
     typeInto(s.txtStart, "100");
@@ -194,9 +193,43 @@ TEST_F(PrintScreenTest, EnterCommitsTheBoxThenWritesTheTable) {
     ASSERT_EQ(svc.messages.texts(),
               std::vector<std::string>{"Data on this kayak saved as a comma-delimited file " + name +
                                        ". It may be examined with Excel or Word."});
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QString::fromStdString(name))));
+    EXPECT_EQ(dir.names(), std::vector<std::string>{name});
   }
-  std::filesystem::current_path(old);
+}
+
+TEST_F(PrintScreenTest, ValuesButtonWritesTheSelectionAtTrueSize) {
+  const swtest::InFreshFolder dir("sw_print_screen_");
+  {
+    frmPrint& s = open();
+    EXPECT_TRUE(s.cmdValueX_Sec->isEnabled());
+    EXPECT_EQ(s.cmdValueX_Sec->toolTip().toStdString(),
+              "Just rudimentary stuff (Height, Width etc at the positions requested)");
+    typeAndLeave(s.txtStart, "100");
+    typeAndLeave(s.txtStop, "330");
+    typeAndLeave(s.txtSkip, "100");
+    typeInto(s.txtScale, "10");  // committed by the click
+    QTest::mouseClick(s.cmdValueX_Sec, Qt::LeftButton);
+    EXPECT_EQ(s.ps.iScale, 10);
+    const std::string name = "261226_0905_Generic Values";
+    ASSERT_EQ(svc.messages.texts(),
+              std::vector<std::string>{"Data on this kayak saved as a Comma-delimited file " + name +
+                                       ". It may be examined with Excel or Word."});
+    const std::string written = swtest::readAll(dir.path() / name);
+    const std::vector<std::string> lines = swtest::splitCrLf(written);
+    const std::vector<std::string> stations = {"100", "200", "300", "330"};
+    ASSERT_EQ(lines.size(), 10 + stations.size());
+    for (size_t i = 0; i < stations.size(); ++i)
+      EXPECT_EQ(lines[10 + i].substr(0, lines[10 + i].find(',')), stations[i]);
+    // The same file as at life size.
+    s.cmdLifeSize->click();
+    EXPECT_EQ(sw::ValuesAtPositionsText(ds, s.ps, name), written);
+
+    svc.messages.shown.clear();
+    s.CmdClearMulXS->click();
+    QTest::mouseClick(s.cmdValueX_Sec, Qt::LeftButton);
+    EXPECT_EQ(svc.messages.texts(), std::vector<std::string>{"No cross-section has been selected for printing"});
+    EXPECT_EQ(dir.names(), std::vector<std::string>{name});
+  }
 }
 
 TEST_F(PrintScreenTest, PrintButtonWithoutSelection) {

@@ -2,6 +2,7 @@
 
 #include "model/numeric.h"
 #include "plans/offsets_table.h"
+#include "plans/values_at_positions.h"
 #include "platform/style.h"
 
 namespace sw::ui {
@@ -70,7 +71,7 @@ frmPrint::frmPrint(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   cmdPrintXS->onClick = [this] { cmdPrintXS_Click(); };
   cmdValueX_Sec = place<CommandButton>(6720, 1140, 2160, 615, QString("Print Values of Cross-Sections"));
   cmdValueX_Sec->setToolTip("Just rudimentary stuff (Height, Width etc at the positions requested)");
-  cmdValueX_Sec->setEnabled(false);  // the values file comes with later work
+  cmdValueX_Sec->onClick = [this] { cmdValueX_Sec_Click(); };
 
   // ---- table of offsets
   frmTableOffsets = place<Frame>(240, 2640, 8640, 2640, QString("Table of Offsets (Experimental)"));
@@ -251,6 +252,8 @@ void frmPrint::vsbGridSize_Change() {
 }
 
 void frmPrint::cmdPrintXS_Click() { PrintGraphicCrossSections(ds(), ps); }
+
+void frmPrint::cmdValueX_Sec_Click() { WriteValuesAtPositions(ds(), ps); }
 
 void frmPrint::CmdTableValues_Click() { WriteTableOfOffsets(ds(), ps); }
 

@@ -33,6 +33,7 @@ class frmPrint : public Screen {
   void optTolvern_Click();
   void vsbGridSize_Change();
   void cmdPrintXS_Click();
+  void cmdValueX_Sec_Click();
   void CmdTableValues_Click();
   void cmdHome_Click();
 
