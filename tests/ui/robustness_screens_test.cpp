@@ -665,6 +665,8 @@ TEST_F(HostileScreens, ExtremeHullsReadAtEveryStation) {
         click(pr->CmdTableValues);
         step(what + ": table written");
       }
+      click(pr->cmdValueX_Sec);
+      step(what + ": values written");
     }
   }
   checkFiles();
