@@ -90,8 +90,8 @@ TEST_F(HatchScreen, OpensWithTheRecordsAndDrawsTheHatches) {
   const double mid = s.PicBird->scaleHeight() / 2;
   EXPECT_TRUE(pictureNear(s.PicBird, 320, mid - 30, kBlack));
   EXPECT_TRUE(pictureNear(s.PicBird, 320, mid + 30, kBlack));
-  // Without a plan view the button to it does nothing.
-  EXPECT_FALSE(s.cmdBirdView->isEnabled());
+  // The button to the plan view works once that screen exists.
+  EXPECT_EQ(s.cmdBirdView->isEnabled(), nav->has(ScreenId::Bird));
 }
 
 TEST_F(HatchScreen, KeysOutsideEachBoxAreDropped) {
@@ -206,6 +206,16 @@ TEST_F(HatchScreen, ReachedFromHomeAndLeftForThePlanView) {
   EXPECT_EQ(ds.iHatch3Pos, 0);
   EXPECT_EQ(ds.rHatch3Radius, 10);
   EXPECT_TRUE(svc.messages.shown.empty());
+}
+
+TEST_F(HatchScreen, WithoutAPlanViewItsButtonIsDisabled) {
+  Navigator bare(ds);
+  bare.registerScreen(ScreenId::Hatch, [](Navigator& n, sw::DesignState& d) { return new frmHatch(n, d); });
+  bare.open(ScreenId::Hatch);
+  auto* s = dynamic_cast<frmHatch*>(bare.current());
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->cmdBirdView->isEnabled());
+  EXPECT_TRUE(s->cmdReturn->isEnabled());
 }
 
 TEST_F(HatchScreen, WorkingScreenRefusesTheWindowClose) {
