@@ -97,32 +97,44 @@ void ColumnHeads(DesignState& ds, const PrintScreenState& ps, TableText& out,
   }
 }
 
+// A "Default" pair of lines. Line 1: kind, station, depth item, midline
+// height, half waterline width, "Seam Width", half seam width, an empty item,
+// "X (Width)", the X items and an empty item. Line 2: five empty items, "Seam
+// Height", the seam height, an empty item, "Y (Height)", the Y items and an
+// empty item.
+template <class XItems, class YItems>
+void DefaultPair(TableText& out, const char* kind, int16_t station, float depthItem, float midline,
+                 float halfWater, float halfSeam, float seamHt, XItems&& xItems, YItems&& yItems) {
+  out.text(kind);
+  out.whole(station);
+  out.rounded(depthItem, 2);
+  out.rounded(midline, 2);
+  out.rounded(halfWater, 2);
+  out.text("Seam Width");
+  out.rounded(halfSeam, 2);
+  out.empty();
+  out.text("X (Width)");
+  xItems();
+  out.empty();
+  out.endLine();
+  for (int i = 0; i < 5; ++i) out.empty();
+  out.text("Seam Height");
+  out.rounded(seamHt, 2);
+  out.empty();
+  out.text("Y (Height)");
+  yItems();
+  out.empty();
+  out.endLine();
+}
+
 // The rows of a bow or stern tip, where the section is a point at the seam
 // height.
 void TipRows(const PrintScreenState& ps, TableText& out, const char* kind, int16_t station,
              float H) {
   switch (ps.iTableFormat) {
     case tfDefault:
-      out.text(kind);
-      out.whole(station);
-      out.rounded(H, 2);
-      out.rounded(H, 2);
-      out.whole(0);
-      out.text("Seam Width");
-      out.whole(0);
-      out.empty();
-      out.text("X (Width)");
-      out.whole(0);
-      out.empty();
-      out.endLine();
-      for (int i = 0; i < 5; ++i) out.empty();
-      out.text("Seam Height");
-      out.rounded(H, 2);
-      out.empty();
-      out.text("Y (Height)");
-      out.number(H);
-      out.empty();
-      out.endLine();
+      // The point's one X is 0 and its one Y the tip height as it is.
+      DefaultPair(out, kind, station, H, H, 0, 0, H, [&] { out.whole(0); }, [&] { out.number(H); });
       break;
     case tfSimpleGrid:
       out.text(kind);
@@ -143,17 +155,13 @@ void TipRows(const PrintScreenState& ps, TableText& out, const char* kind, int16
   }
 }
 
-// Tip height when the station is the bow (0) or the stern (the length).
-bool IsTip(const DesignState& ds, int16_t station, float& H) {
-  if (station == 0) {
-    H = ds.rSeamHtBow;
-    return true;
-  }
-  if (station == ds.iLength) {
-    H = ds.rSeamHtStern;
-    return true;
-  }
-  return false;
+// The tip rows, when the station is the bow (0) or the stern (the length),
+// at the seam height of that tip; false for a station inside the hull.
+bool WroteTipRows(const DesignState& ds, const PrintScreenState& ps, TableText& out,
+                  const char* kind, int16_t station) {
+  if (station != 0 && station != ds.iLength) return false;
+  TipRows(ps, out, kind, station, station == 0 ? ds.rSeamHtBow : ds.rSeamHtStern);
+  return true;
 }
 
 // The rows of a station inside the hull, given its heights at each X.
@@ -165,26 +173,10 @@ void InsideRows(const PrintScreenState& ps, TableText& out, const char* kind, in
   const float g = ps.rGridStep;
   switch (ps.iTableFormat) {
     case tfDefault: {
-      out.text(kind);
-      out.whole(station);
-      out.rounded(-d, 2);
-      out.rounded(p, 2);
-      out.rounded(hw, 2);
-      out.text("Seam Width");
-      out.rounded(hs, 2);
-      out.empty();
-      out.text("X (Width)");
-      ForEachX(hs, g, [&](float X) { out.rounded(X, 1); });
-      out.empty();
-      out.endLine();
-      for (int i = 0; i < 5; ++i) out.empty();
-      out.text("Seam Height");
-      out.rounded(h, 2);
-      out.empty();
-      out.text("Y (Height)");
-      ForEachX(hs, g, [&](float X) { out.rounded(heightAt(X), 2); });
-      out.empty();
-      out.endLine();
+      DefaultPair(
+          out, kind, station, -d, p, hw, hs, h,
+          [&] { ForEachX(hs, g, [&](float X) { out.rounded(X, 1); }); },
+          [&] { ForEachX(hs, g, [&](float X) { out.rounded(heightAt(X), 2); }); });
       break;
     }
     case tfSimpleGrid:
@@ -265,11 +257,7 @@ void WriteHullColumnHeads(DesignState& ds, const PrintScreenState& ps, TableText
 
 void WriteDataOnePositionDeck(DesignState& ds, PrintScreenState& ps, TableText& out,
                               float position, int16_t station) {
-  float H = 0;
-  if (IsTip(ds, station, H)) {
-    TipRows(ps, out, "DECK", station, H);
-    return;
-  }
+  if (WroteTipRows(ds, ps, out, "DECK", station)) return;
   StationSection& ss = ps.ss;
   LoadStation(ds, ss, position, 1, StationRecord::Print);
   const float h = ss.rSeamHt, W = ss.rSeamWidth, p = ss.rPeakHt;
@@ -282,11 +270,7 @@ void WriteDataOnePositionDeck(DesignState& ds, PrintScreenState& ps, TableText& 
 
 void WriteDataOnePositionHull(DesignState& ds, PrintScreenState& ps, TableText& out,
                               float /*position*/, int16_t station) {
-  float H = 0;
-  if (IsTip(ds, station, H)) {
-    TipRows(ps, out, "HULL", station, H);
-    return;
-  }
+  if (WroteTipRows(ds, ps, out, "HULL", station)) return;
   // The caller has just loaded the station at N = 1, so the record already
   // holds its true-size values, the area included.
   StationSection& ss = ps.ss;

@@ -19,10 +19,10 @@ void PrintDeckArchedAt(SectionEnv& env, float seamHt, float seamWidth, float pea
 }
 
 constexpr SideFamily kSideFamilies[] = {
-    {sideHollow, "Hollow", DrawSideHollow, PrintSideHollow, rrSideHollowY_Value},
-    {sideStraight, "Straight", DrawSideStraight, PrintSideStraight, nullptr},
-    {sideBezier, "Bezier", DrawSideBezier, PrintSideBezier, rrSideBezierY_Value},
-    {sideCircle, "Circle", DrawSideCircle, PrintSideCircle, nullptr},
+    {sideHollow, "Hollow", DrawSideHollow, rrSideHollowY_Value},
+    {sideStraight, "Straight", DrawSideStraight, nullptr},
+    {sideBezier, "Bezier", DrawSideBezier, rrSideBezierY_Value},
+    {sideCircle, "Circle", DrawSideCircle, nullptr},
 };
 
 constexpr DeckFamily kDeckFamilies[] = {

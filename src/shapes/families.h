@@ -13,26 +13,22 @@
 
 namespace sw {
 
-// One row of a family table: the family's code and name, its drawer for the
-// cross-section picture, its drawer for a printer page (lengths already
-// divided by N) and its height at X (null where the family has none).
-template <class DrawFn, class HeightFn>
-struct ShapeFamily {
-  int16_t code;
-  const char* name;  // as the cross-section screen lists it
-  DrawFn draw;
-  DrawFn print;
-  HeightFn heightAt;
-};
-
-// Draws one station's topsides on env.surf (the picture or a printer page).
+// Draws one station's topsides on env.surf: the picture (printer false) or a
+// printer page (true, lengths already divided by N).
 using SideDrawFn = void (*)(SectionEnv& env, float seamHt, float seamWidth, float watWid,
-                            int32_t colour);
+                            int32_t colour, bool printer);
 // Topside height above the waterline at offset X, full size, starting from
 // the water angle the underwater evaluator left in ss.rWaterAngSolved.
 using SideHeightFn = float (*)(DesignState& ds, StationSection& ss, float seamHt, float seamWidth,
                                float watWid, float angle, float X);
-using SideFamily = ShapeFamily<SideDrawFn, SideHeightFn>;
+// One topside family: code, name as the cross-section screen lists it, its
+// drawer and its height at X (null where the family has none).
+struct SideFamily {
+  int16_t code;
+  const char* name;
+  SideDrawFn draw;
+  SideHeightFn heightAt;
+};
 
 // Draws one station's deck on env.surf at that whole station.
 using DeckDrawFn = void (*)(SectionEnv& env, float seamHt, float seamWidth, float peakHt,
@@ -40,7 +36,16 @@ using DeckDrawFn = void (*)(SectionEnv& env, float seamHt, float seamWidth, floa
 // Deck height above the waterline at offset X, full size.
 using DeckHeightFn = float (*)(DesignState& ds, float seamHt, float seamWidth, float peakHt,
                                int16_t station, float X);
-using DeckFamily = ShapeFamily<DeckDrawFn, DeckHeightFn>;
+// One deck family: code, name as the cross-section screen lists it, its
+// drawers for the picture and for a printer page (lengths already divided by
+// N) and its height at X (null where the family has none).
+struct DeckFamily {
+  int16_t code;
+  const char* name;
+  DeckDrawFn draw;
+  DeckDrawFn print;
+  DeckHeightFn heightAt;
+};
 
 // The row of a family code; null for a code outside the table (an unknown
 // family from a design file draws nothing).

@@ -54,41 +54,23 @@ CubicCurve BuildBezierSide(const DesignState& ds, const StationSection& ss, floa
   return c;
 }
 
-namespace {
-
-void drawBezier(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour,
-                bool printer) {
-  const double N = printer ? SideScaleDivisor(env.ss) : 1.0;
-  const CubicCurve c =
-      BuildBezierSide(env.ds, env.ss, seamHt, seamWidth, watWid, env.ss.rWaterAng, N);
-  const int32_t col = printer ? colour::kBlack : colour;
-  env.surf.Line(c.p0.x, c.p0.y, c.p0.x, c.p0.y, col);
-  DrawCubicChordsMirrored(env.surf, c, env.ss.rCenterX, col);
-}
-
-}  // namespace
-
-void DrawSideBezier(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour) {
-  drawBezier(env, seamHt, seamWidth, watWid, colour, false);
-}
-
-void PrintSideBezier(SectionEnv& env, float seamHt, float seamWidth, float watWid,
-                     int32_t colour) {
-  drawBezier(env, seamHt, seamWidth, watWid, colour, true);
+void DrawSideBezier(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour,
+                    bool printer) {
+  const SideInk ink = SideInkFor(env.ss, colour, printer);
+  // One curve, its start marked on paper too.
+  DrawSideCurves(env, {BuildBezierSide(env.ds, env.ss, seamHt, seamWidth, watWid, env.ss.rWaterAng, ink.N)},
+                 ink, true);
 }
 
 float rrSideBezierY_Value(DesignState& ds, StationSection& ps, float seamHt, float seamWidth,
                           float watWid, float /*angle*/, float X) {
   float outside = 0;
-  if (SideXOutOfRange(ds, "rrSideBezierY_Value", seamHt, seamWidth, watWid, X, outside)) {
-    return outside;
-  }
+  if (SideXOutOfRange(ds, "rrSideBezierY_Value", seamHt, seamWidth, watWid, X, outside)) return outside;
   const CubicCurve c = BuildBezierSide(ds, ps, seamHt, seamWidth, watWid, ps.rWaterAngSolved, 1.0);
-  const float target = sng(static_cast<double>(ps.rCenterX) - X);
   // x falls from the start to the seam as t grows.
-  const SideCurveHit hit = SideCurveYAtX(c, target, true);
+  const SideCurveHit hit = SideCurveYAtX(c, SideTargetX(ps, X), true);
   if (!hit.met) ds.msg("rrSideBezierY_Value has an endless loop in it");
-  return sng(static_cast<double>(ps.rWaterlineY) - hit.y);
+  return SideHeightOf(ps, hit);
 }
 
 }  // namespace sw

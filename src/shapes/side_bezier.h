@@ -29,9 +29,9 @@ float BezierSideReach(double dx, double seamHt, double a);
 CubicCurve BuildBezierSide(const DesignState& ds, const StationSection& ss, float seamHt,
                            float seamWidth, float watWid, double a, double N);
 
-void DrawSideBezier(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour);
-void PrintSideBezier(SectionEnv& env, float seamHt, float seamWidth, float watWid,
-                     int32_t colour);
+// The Bezier topsides on the picture or, with `printer`, on a page (SideDrawFn).
+void DrawSideBezier(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour,
+                    bool printer = false);
 
 // Height of the Bezier topside above the waterline at half-breadth X, full
 // size, in the frame of the print record `ps`, at ps.rWaterAngSolved.

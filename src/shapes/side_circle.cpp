@@ -35,9 +35,9 @@ CircleSide BuildCircleSide(const StationSection& ss, float seamHt, float seamWid
   return c;
 }
 
-namespace {
-
-void drawCircle(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour) {
+// The same arc on the screen and on paper, in the colour given.
+void DrawSideCircle(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour,
+                    bool /*printer*/) {
   SectionSurface& surf = env.surf;
   const SideFrame fr = MakeSideFrame(env.ss, seamHt, seamWidth, watWid);
   const double cx = fr.cx;
@@ -79,17 +79,6 @@ void drawCircle(SectionEnv& env, float seamHt, float seamWidth, float watWid, in
     xp = x;
     yp = y;
   }
-}
-
-}  // namespace
-
-void DrawSideCircle(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour) {
-  drawCircle(env, seamHt, seamWidth, watWid, colour);
-}
-
-void PrintSideCircle(SectionEnv& env, float seamHt, float seamWidth, float watWid,
-                     int32_t colour) {
-  drawCircle(env, seamHt, seamWidth, watWid, colour);
 }
 
 }  // namespace sw

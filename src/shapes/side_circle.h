@@ -26,8 +26,8 @@ struct CircleSide {
 };
 CircleSide BuildCircleSide(const StationSection& ss, float seamHt, float seamWidth, float watWid);
 
-void DrawSideCircle(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour);
-void PrintSideCircle(SectionEnv& env, float seamHt, float seamWidth, float watWid,
-                     int32_t colour);
+// The circle topsides on the picture or, with `printer`, on a page (SideDrawFn).
+void DrawSideCircle(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour,
+                    bool printer = false);
 
 }  // namespace sw

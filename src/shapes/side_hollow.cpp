@@ -93,40 +93,20 @@ HollowSide BuildHollowSide(const DesignState& ds, const StationSection& ss, floa
   return hs;
 }
 
-namespace {
-
-void drawHollow(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour,
-                bool printer) {
-  const double N = printer ? SideScaleDivisor(env.ss) : 1.0;
+void DrawSideHollow(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour,
+                    bool printer) {
+  const SideInk ink = SideInkFor(env.ss, colour, printer);
   const HollowSide hs =
-      BuildHollowSide(env.ds, env.ss, seamHt, seamWidth, watWid, env.ss.rWaterAng, N);
-  const double cx = env.ss.rCenterX;
-  const int32_t c = printer ? colour::kBlack : colour;
-  for (const CubicCurve* curve : {&hs.lower, &hs.upper}) {
-    if (!printer) env.surf.Line(curve->p0.x, curve->p0.y, curve->p0.x, curve->p0.y, c);
-    DrawCubicChordsMirrored(env.surf, *curve, cx, c);
-  }
-}
-
-}  // namespace
-
-void DrawSideHollow(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour) {
-  drawHollow(env, seamHt, seamWidth, watWid, colour, false);
-}
-
-void PrintSideHollow(SectionEnv& env, float seamHt, float seamWidth, float watWid,
-                     int32_t colour) {
-  drawHollow(env, seamHt, seamWidth, watWid, colour, true);
+      BuildHollowSide(env.ds, env.ss, seamHt, seamWidth, watWid, env.ss.rWaterAng, ink.N);
+  DrawSideCurves(env, {hs.lower, hs.upper}, ink, !printer);
 }
 
 float rrSideHollowY_Value(DesignState& ds, StationSection& ps, float seamHt, float seamWidth,
                           float watWid, float /*angle*/, float X) {
   float outside = 0;
-  if (SideXOutOfRange(ds, "rrSideHollowY_Value", seamHt, seamWidth, watWid, X, outside)) {
-    return outside;
-  }
+  if (SideXOutOfRange(ds, "rrSideHollowY_Value", seamHt, seamWidth, watWid, X, outside)) return outside;
+  const float target = SideTargetX(ps, X);
   const HollowSide hs = BuildHollowSide(ds, ps, seamHt, seamWidth, watWid, ps.rWaterAngSolved, 1.0);
-  const float target = sng(static_cast<double>(ps.rCenterX) - X);
   // The lower curve's x at t = 1, from its power-form coefficients.
   const double xq = sng(CubicCurve::power(hs.lower.p0.x, hs.lower.p1.x, hs.lower.p2.x,
                                           hs.lower.p3.x, 1.0));
@@ -134,8 +114,7 @@ float rrSideHollowY_Value(DesignState& ds, StationSection& ps, float seamHt, flo
   const CubicCurve& curve = onLower ? hs.lower : hs.upper;
   // x falls along the lower curve (start to Q) and grows along the upper
   // one (seam to Q).
-  const SideCurveHit hit = SideCurveYAtX(curve, target, onLower);
-  return sng(static_cast<double>(ps.rWaterlineY) - hit.y);
+  return SideHeightOf(ps, SideCurveYAtX(curve, target, onLower));
 }
 
 }  // namespace sw

@@ -23,9 +23,9 @@ struct HollowSide {
 HollowSide BuildHollowSide(const DesignState& ds, const StationSection& ss, float seamHt,
                            float seamWidth, float watWid, double a, double N);
 
-void DrawSideHollow(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour);
-void PrintSideHollow(SectionEnv& env, float seamHt, float seamWidth, float watWid,
-                     int32_t colour);
+// The hollow topsides on the picture or, with `printer`, on a page (SideDrawFn).
+void DrawSideHollow(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour,
+                    bool printer = false);
 
 // Height of the hollow topside above the waterline at half-breadth X, full
 // size, in the frame of the print record `ps`, at the water angle the

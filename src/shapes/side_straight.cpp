@@ -17,8 +17,10 @@ double atanRatio(double num, double den) {
   return arcTangent(num / den);
 }
 
-void drawStraight(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour,
-                  bool printer) {
+}  // namespace
+
+void DrawSideStraight(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour,
+                      bool printer) {
   SectionSurface& surf = env.surf;
   const DesignState& ds = env.ds;
   const SideFrame f = MakeSideFrame(env.ss, seamHt, seamWidth, watWid);
@@ -124,18 +126,6 @@ void drawStraight(SectionEnv& env, float seamHt, float seamWidth, float watWid, 
   MirroredArc(surf, cx, c1x, c1y, r1, colour, psi + kPi, phi + kPi);
   MirroredArc(surf, cx, c2x, c2y, r2, colour, kPi, psi + kPi);
   MirroredLine(surf, cx, t2x, t2y, t1x, t1y, colour);
-}
-
-}  // namespace
-
-void DrawSideStraight(SectionEnv& env, float seamHt, float seamWidth, float watWid,
-                      int32_t colour) {
-  drawStraight(env, seamHt, seamWidth, watWid, colour, false);
-}
-
-void PrintSideStraight(SectionEnv& env, float seamHt, float seamWidth, float watWid,
-                       int32_t colour) {
-  drawStraight(env, seamHt, seamWidth, watWid, colour, true);
 }
 
 }  // namespace sw

@@ -9,9 +9,8 @@
 
 namespace sw {
 
-void DrawSideStraight(SectionEnv& env, float seamHt, float seamWidth, float watWid,
-                      int32_t colour);
-void PrintSideStraight(SectionEnv& env, float seamHt, float seamWidth, float watWid,
-                       int32_t colour);
+// The straight topsides on the picture or, with `printer`, on a page (SideDrawFn).
+void DrawSideStraight(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour,
+                      bool printer = false);
 
 }  // namespace sw

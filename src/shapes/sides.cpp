@@ -20,11 +20,11 @@ void DrawSides(SectionEnv& env, float seamHt, float seamWidth, float watWid, int
   env.ss.iNumDraw = static_cast<int16_t>(static_cast<int32_t>(env.ss.iNumDraw) + 1);
   env.ctx.lblNumDraw = numText(static_cast<int>(env.ss.iNumDraw));
   if (env.ctx.chkSide == 0) return;
-  if (const SideFamily* f = FindSideFamily(env.ds.iSideShape)) f->draw(env, seamHt, seamWidth, watWid, colour);
+  if (const SideFamily* f = FindSideFamily(env.ds.iSideShape)) f->draw(env, seamHt, seamWidth, watWid, colour, false);
 }
 
 void PrintSides(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour) {
-  if (const SideFamily* f = FindSideFamily(env.ds.iSideShape)) f->print(env, seamHt, seamWidth, watWid, colour);
+  if (const SideFamily* f = FindSideFamily(env.ds.iSideShape)) f->draw(env, seamHt, seamWidth, watWid, colour, true);
 }
 
 SideFrame MakeSideFrame(const StationSection& ss, float seamHt, float seamWidth, float watWid) {
@@ -41,6 +41,21 @@ SideFrame MakeSideFrame(const StationSection& ss, float seamHt, float seamWidth,
 
 double SideScaleDivisor(const StationSection& ss) {
   return ss.iScale >= 1 ? static_cast<double>(ss.iScale) : 1.0;
+}
+
+SideInk SideInkFor(const StationSection& ss, int32_t colour, bool printer) {
+  SideInk ink;
+  ink.N = printer ? SideScaleDivisor(ss) : 1.0;
+  ink.colour = printer ? colour::kBlack : colour;
+  return ink;
+}
+
+void DrawSideCurves(SectionEnv& env, std::initializer_list<CubicCurve> curves,
+                    const SideInk& ink, bool markStarts) {
+  for (const CubicCurve& curve : curves) {
+    if (markStarts) env.surf.Line(curve.p0.x, curve.p0.y, curve.p0.x, curve.p0.y, ink.colour);
+    DrawCubicChordsMirrored(env.surf, curve, env.ss.rCenterX, ink.colour);
+  }
 }
 
 double SideKeelHalfWidth(const DesignState& ds, double sh, double N) {
@@ -82,6 +97,14 @@ bool SideXOutOfRange(DesignState& ds, const char* routine, float seamHt, float s
     return true;
   }
   return false;
+}
+
+float SideTargetX(const StationSection& ps, float X) {
+  return sng(static_cast<double>(ps.rCenterX) - X);
+}
+
+float SideHeightOf(const StationSection& ps, const SideCurveHit& hit) {
+  return sng(static_cast<double>(ps.rWaterlineY) - hit.y);
 }
 
 SideCurveHit SideCurveYAtX(const CubicCurve& curve, float target, bool xFalls) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "section/section_context.h"
 #include "section/station_section.h"
@@ -50,6 +51,20 @@ SideFrame MakeSideFrame(const StationSection& ss, float seamHt, float seamWidth,
 // below 1).
 double SideScaleDivisor(const StationSection& ss);
 
+// The divisor and colour of a topside drawing: on paper the print record's N
+// and black, on the screen 1 and the caller's colour.
+struct SideInk {
+  double N = 1;
+  int32_t colour = 0;
+};
+SideInk SideInkFor(const StationSection& ss, int32_t colour, bool printer);
+
+// Draws a topside made of cubic curves (the hollow and Bezier families):
+// each curve and its mirror image in the ink's colour, after a dot at the
+// curve's start where `markStarts`.
+void DrawSideCurves(SectionEnv& env, std::initializer_list<CubicCurve> curves,
+                    const SideInk& ink, bool markStarts);
+
 // Flat keel half-width where the keel is above the water: rMinKeelWidth / 2
 // (divided by N), but at most sh / 2.
 double SideKeelHalfWidth(const DesignState& ds, double sh, double N);
@@ -81,5 +96,10 @@ struct SideCurveHit {
   bool met = false;
 };
 SideCurveHit SideCurveYAtX(const CubicCurve& curve, float target, bool xFalls);
+
+// The x on the left half that a height evaluator searches for at
+// half-breadth X, and the height above the waterline of the point it found.
+float SideTargetX(const StationSection& ps, float X);
+float SideHeightOf(const StationSection& ps, const SideCurveHit& hit);
 
 }  // namespace sw

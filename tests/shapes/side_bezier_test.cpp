@@ -96,7 +96,7 @@ TEST(BezierSide, ScreenAndPrinterDrawADotAndTwentyChordsPerHalf) {
   for (bool printer : {false, true}) {
     SideBench b(printer);
     if (printer)
-      sw::PrintSideBezier(b.env, 15, 58, 53, sw::colour::kYellow);
+      sw::DrawSideBezier(b.env, 15, 58, 53, sw::colour::kYellow, true);
     else
       sw::DrawSideBezier(b.env, 15, 58, 53, sw::colour::kYellow);
     const auto& ops = b.surf.ops;
@@ -119,7 +119,7 @@ TEST(BezierSide, PrintedHandlesShrinkLikeTheScreens) {
   p.ss.rCenterX = 20;
   p.ss.rWaterlineY = 15;
   sw::DrawSideBezier(s.env, 20, 40, 10, 0);
-  sw::PrintSideBezier(p.env, 10, 20, 5, 0);
+  sw::DrawSideBezier(p.env, 10, 20, 5, 0, true);
   ASSERT_EQ(s.surf.ops.size(), p.surf.ops.size());
   for (size_t i = 0; i < s.surf.ops.size(); ++i) {
     EXPECT_NEAR(p.surf.ops[i].a, s.surf.ops[i].a / 2, 1e-4);

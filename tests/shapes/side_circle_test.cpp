@@ -123,7 +123,7 @@ TEST(CircleSide, DegenerateStationsStayFinite) {
       b.ss.rDepth = r.depth;
       b.ss.rWaterAng = r.angle;
       if (printer)
-        sw::PrintSideCircle(b.env, r.seamHt, r.seamWidth, r.watWid, 0);
+        sw::DrawSideCircle(b.env, r.seamHt, r.seamWidth, r.watWid, 0, true);
       else
         sw::DrawSideCircle(b.env, r.seamHt, r.seamWidth, r.watWid, sw::colour::kYellow);
       EXPECT_EQ(b.surf.ops.size(), 101u);

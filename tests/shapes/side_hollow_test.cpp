@@ -159,7 +159,7 @@ TEST(HollowSide, ScreenDrawsTwoDottedCurvesOfTwentyChordsPerHalf) {
 
   // The printer draws no dots, in black whatever colour it is given.
   SideBench p(true);
-  sw::PrintSideHollow(p.env, p.ss.rSeamHt, p.ss.rSeamWidth, p.ss.rWatWid, sw::colour::kYellow);
+  sw::DrawSideHollow(p.env, p.ss.rSeamHt, p.ss.rSeamWidth, p.ss.rWatWid, sw::colour::kYellow, true);
   ASSERT_EQ(p.surf.ops.size(), 2u * 2 * 21);
   for (const auto& op : p.surf.ops) EXPECT_EQ(op.colour, 0);
 }

@@ -34,7 +34,7 @@ std::vector<DrawOp> leftHalf(const swtest::RecordingSurface& s, double cx) {
 void draw(SideBench& b, float seamWidth, float watWid, bool printer = false,
           int32_t colour = sw::colour::kYellow) {
   if (printer)
-    sw::PrintSideStraight(b.env, b.ss.rSeamHt, seamWidth, watWid, colour);
+    sw::DrawSideStraight(b.env, b.ss.rSeamHt, seamWidth, watWid, colour, true);
   else
     sw::DrawSideStraight(b.env, b.ss.rSeamHt, seamWidth, watWid, colour);
 }

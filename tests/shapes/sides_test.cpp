@@ -123,25 +123,23 @@ TEST(DrawSides, UnknownFamilyDrawsNothingOnEitherSurface) {
 
 // Each code reaches its own family's drawer, on the screen and on paper.
 TEST(DrawSides, DispatchesToTheChosenFamily) {
-  using Drawer = void (*)(sw::SectionEnv&, float, float, float, int32_t);
+  using Drawer = void (*)(sw::SectionEnv&, float, float, float, int32_t, bool);
   struct Row {
     int16_t code;
-    Drawer screen, paper;
+    Drawer draw;
   };
-  for (const Row& r : {Row{0, sw::DrawSideHollow, sw::PrintSideHollow},
-                       Row{1, sw::DrawSideStraight, sw::PrintSideStraight},
-                       Row{2, sw::DrawSideBezier, sw::PrintSideBezier},
-                       Row{3, sw::DrawSideCircle, sw::PrintSideCircle}}) {
+  for (const Row& r : {Row{0, sw::DrawSideHollow}, Row{1, sw::DrawSideStraight},
+                       Row{2, sw::DrawSideBezier}, Row{3, sw::DrawSideCircle}}) {
     for (bool printer : {false, true}) {
       swtest::SideBench viaDispatch(printer), direct(printer);
       viaDispatch.ds.iSideShape = r.code;
       direct.ds.iSideShape = (r.code + 1) % 4;  // the direct call must not depend on it
       if (printer) {
         sw::PrintSides(viaDispatch.env, 15, 58, 53, 0);
-        r.paper(direct.env, 15, 58, 53, 0);
+        r.draw(direct.env, 15, 58, 53, 0, true);
       } else {
         sw::DrawSides(viaDispatch.env, 15, 58, 53, sw::colour::kYellow);
-        r.screen(direct.env, 15, 58, 53, sw::colour::kYellow);
+        r.draw(direct.env, 15, 58, 53, sw::colour::kYellow, false);
       }
       ASSERT_EQ(viaDispatch.surf.ops.size(), direct.surf.ops.size()) << r.code;
       for (size_t i = 0; i < direct.surf.ops.size(); ++i) {

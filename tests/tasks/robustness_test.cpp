@@ -346,7 +346,9 @@ class Robustness : public ::testing::Test {
         SOUND(Finite(op.x1) && Finite(op.y1) && Finite(op.x2) && Finite(op.y2) &&
               Finite(op.start) && Finite(op.end))
             << "print op " << op.kind << " at 1/" << N;
-        if (op.kind == swtest::PrintOp::Text) SOUND_NOT(HasNonFinite(op.text)) << op.text;
+        if (op.kind == swtest::PrintOp::Text) {
+          SOUND_NOT(HasNonFinite(op.text)) << op.text;
+        }
       }
     }
 
@@ -416,7 +418,9 @@ class Robustness : public ::testing::Test {
     EXPECT_TRUE(r.ok()) << r.message();
     // A name read from a line without quotes may hold one; such a name
     // cannot be written back (the save refuses it and says so).
-    if (!NameBreaksDesignFile(ds.sKayakName)) EXPECT_EQ(DesignFileText(back), file);
+    if (!NameBreaksDesignFile(ds.sKayakName)) {
+      EXPECT_EQ(DesignFileText(back), file);
+    }
   }
 
   void CheckOps(const swtest::RecordingSurface& surf, float p) {

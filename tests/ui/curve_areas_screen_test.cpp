@@ -32,18 +32,6 @@ using sw::ui::ScreenId;
 
 namespace {
 
-// Stands in for a working screen that is not part of this test.
-class StandIn : public Screen {
- public:
-  StandIn(Navigator& nav, sw::DesignState& ds, std::vector<std::string>& log, std::string name)
-      : Screen(nav, ds), log_(log), name_(std::move(name)) {}
-  void Form_Load() override { log_.push_back(name_ + " opened"); }
-
- private:
-  std::vector<std::string>& log_;
-  std::string name_;
-};
-
 const QColor kRed(255, 0, 0);
 const QColor kBack(192, 192, 192);  // the picture's own colour
 const QColor kBlackColour(0, 0, 0);
@@ -51,11 +39,6 @@ const QColor kDarkGreen(0, 128, 0);
 
 class CurveAreasScreen : public swtest::ScreenFixture {
  protected:
-  void addStandIn(ScreenId id, const std::string& name) {
-    nav->registerScreen(id, [this, name](Navigator& n, sw::DesignState& d) {
-      return new StandIn(n, d, log, name);
-    });
-  }
 
   frmCurveAreas& open() { return openActive<frmCurveAreas>(ScreenId::CurveAreas); }
 
@@ -72,7 +55,6 @@ class CurveAreasScreen : public swtest::ScreenFixture {
     return pictureNear(s.picArdwen, x, y, c);
   }
 
-  std::vector<std::string> log;
 };
 
 }  // namespace
@@ -499,19 +481,20 @@ TEST_F(CurveAreasScreen, WorkingScreenButtonsFollowTheScreensThatExist) {
   addStandIn(ScreenId::CrossSec, "cross-section");
   using sw::ui::CommandButton;
   const std::pair<CommandButton* frmCurveAreas::*, const char*> cases[] = {
-      {&frmCurveAreas::cmdCurveAreasBird, "bird opened"},
-      {&frmCurveAreas::cmdCurveAreasSide, "side opened"},
-      {&frmCurveAreas::cmdCurveAreasXS, "cross-section opened"},
+      {&frmCurveAreas::cmdCurveAreasBird, "bird"},
+      {&frmCurveAreas::cmdCurveAreasSide, "side"},
+      {&frmCurveAreas::cmdCurveAreasXS, "cross-section"},
   };
   for (const auto& [button, opened] : cases) {
-    log.clear();
     frmCurveAreas& s = open();
+    log.clear();  // after the last stand-in has gone
     // Leaving clamps the stations of the other curves too.
     ds.iLocLowSeam = 999;
     ASSERT_TRUE((s.*button)->isEnabled());
     (s.*button)->click();
     QApplication::processEvents();
-    EXPECT_EQ(log, std::vector<std::string>{opened});
+    const std::string name = opened;
+    EXPECT_EQ(log, (std::vector<std::string>{name + " load hidden", name + " activate shown"}));
     EXPECT_EQ(ds.iLocLowSeam, ds.iLength - 2) << opened;
   }
 }

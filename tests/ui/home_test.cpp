@@ -22,23 +22,6 @@ using sw::ui::ScreenId;
 
 namespace {
 
-// Stands in for a working screen, recording what happened to it.
-class StandIn : public Screen {
- public:
-  StandIn(Navigator& nav, sw::DesignState& ds, std::vector<std::string>& log, std::string name)
-      : Screen(nav, ds), log_(log), name_(std::move(name)) {}
-  ~StandIn() override { log_.push_back(name_ + " destroyed"); }
-  void Form_Load() override {
-    log_.push_back(name_ + " load" + (ds().bGoingToPrint ? " printing" : "") +
-                   (isVisible() ? " shown" : " hidden"));
-  }
-  void Form_Activate() override { log_.push_back(name_ + " activate"); }
-
- private:
-  std::vector<std::string>& log_;
-  std::string name_;
-};
-
 class HomeTest : public swtest::ScreenFixture {
  protected:
   void SetUp() override {
@@ -46,11 +29,6 @@ class HomeTest : public swtest::ScreenFixture {
     nav->setQuitAction([this] { ++quits; });
   }
 
-  void addStandIn(ScreenId id, const std::string& name) {
-    nav->registerScreen(id, [this, name](Navigator& n, sw::DesignState& d) {
-      return new StandIn(n, d, log, name);
-    });
-  }
   frmHome& openHome() {
     nav->open(ScreenId::Home);
     auto* h = dynamic_cast<frmHome*>(nav->current());
@@ -63,7 +41,6 @@ class HomeTest : public swtest::ScreenFixture {
     QTest::keyClicks(box, QString::fromStdString(text));
   }
 
-  std::vector<std::string> log;
   int quits = 0;
 };
 
@@ -229,7 +206,7 @@ TEST_F(HomeTest, NavigationNeverAsksAndActivatesTheTargetOnce) {
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_EQ(nav->currentId(), n.id);
     EXPECT_FALSE(h.isVisible());
-    EXPECT_EQ(log, (std::vector<std::string>{"target load hidden", "target activate"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"target load hidden", "target activate shown"}));
   }
   EXPECT_TRUE(svc.messages.shown.empty());
   EXPECT_EQ(quits, 0);
@@ -259,7 +236,7 @@ TEST_F(HomeTest, PrintPassLoadsTheCrossSectionHiddenThenOpensPrint) {
   ds.iRockerSternAngle = 50;
   QTest::mouseClick(h.cmdPrint, Qt::LeftButton);
   EXPECT_EQ(log, (std::vector<std::string>{"xs load printing hidden", "xs destroyed", "print load hidden",
-                                           "print activate"}));
+                                           "print activate shown"}));
   EXPECT_FALSE(ds.bGoingToPrint);
   EXPECT_EQ(ds.iRockerBowAngle, -1);
   EXPECT_EQ(ds.iRockerSternAngle, -1);

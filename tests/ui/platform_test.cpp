@@ -23,6 +23,7 @@
 #include "platform/qt_services.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
+#include "ui/screen_fixture.h"
 
 using sw::ui::CheckBox;
 using sw::ui::CommandButton;
@@ -33,21 +34,6 @@ using sw::ui::Screen;
 using sw::ui::ScreenId;
 
 namespace {
-
-// A working screen that records its hooks.
-class ProbeScreen : public Screen {
- public:
-  ProbeScreen(Navigator& nav, sw::DesignState& ds, std::vector<std::string>& log)
-      : Screen(nav, ds), log_(log) {
-    setTwipSize(6000, 4000);
-  }
-  ~ProbeScreen() override { log_.push_back("destroyed"); }
-  void Form_Load() override { log_.push_back(isVisible() ? "load shown" : "load hidden"); }
-  void Form_Activate() override { log_.push_back(isVisible() ? "activate shown" : "activate hidden"); }
-
- private:
-  std::vector<std::string>& log_;
-};
 
 // A screen with two boxes and a button, in tab order.
 class BoxScreen : public Screen {
@@ -367,10 +353,10 @@ class NavigatorTest : public ::testing::Test {
   void SetUp() override {
     nav.setQuitAction([this] { ++quits; });
     nav.registerScreen(ScreenId::Side, [this](Navigator& n, sw::DesignState& d) {
-      return new ProbeScreen(n, d, log);
+      return new swtest::StandIn(n, d, log);
     });
     nav.registerScreen(ScreenId::Bird, [this](Navigator& n, sw::DesignState& d) {
-      return new ProbeScreen(n, d, birdLog);
+      return new swtest::StandIn(n, d, birdLog);
     });
   }
   // The logs outlive the navigator, which deletes the screens.

@@ -14,12 +14,14 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "home/screen_registry.h"
 #include "model/design_state.h"
 #include "platform/controls.h"
 #include "platform/navigator.h"
 #include "platform/picture_box.h"
+#include "platform/screen.h"
 #include "support/scripted_services.h"
 
 namespace swtest {
@@ -34,6 +36,28 @@ inline std::unique_ptr<sw::ui::Navigator> StartScreens(sw::DesignState& ds, Scri
   sw::ui::RegisterScreens(*nav);
   return nav;
 }
+
+// Stands in for a working screen that a test does not drive, logging its
+// hooks as "<name> load[ printing] hidden|shown", "<name> activate
+// hidden|shown" and "<name> destroyed" (without a name, no prefix).
+class StandIn : public sw::ui::Screen {
+ public:
+  StandIn(sw::ui::Navigator& nav, sw::DesignState& ds, std::vector<std::string>& log,
+          std::string name = "")
+      : Screen(nav, ds), log_(log), prefix_(name.empty() ? "" : name + " ") {
+    setTwipSize(6000, 4000);
+  }
+  ~StandIn() override { log_.push_back(prefix_ + "destroyed"); }
+  void Form_Load() override {
+    log_.push_back(prefix_ + "load" + (ds().bGoingToPrint ? " printing" : "") + shown());
+  }
+  void Form_Activate() override { log_.push_back(prefix_ + "activate" + shown()); }
+
+ private:
+  std::string shown() const { return isVisible() ? " shown" : " hidden"; }
+  std::vector<std::string>& log_;
+  std::string prefix_;
+};
 
 class ScreenFixture : public ::testing::Test {
  protected:
@@ -100,8 +124,17 @@ class ScreenFixture : public ::testing::Test {
   }
   static std::string text(const QLabel* label) { return label->text().toStdString(); }
 
+  // Puts a StandIn named `name`, logging into `log`, in the place of screen
+  // `id`.
+  void addStandIn(sw::ui::ScreenId id, const std::string& name) {
+    nav->registerScreen(id, [this, name](sw::ui::Navigator& n, sw::DesignState& d) {
+      return new StandIn(n, d, log, name);
+    });
+  }
+
   sw::DesignState ds;
   ScriptedServices svc;
+  std::vector<std::string> log;  // what the stand-ins did
   std::unique_ptr<sw::ui::Navigator> nav;
 };
 
