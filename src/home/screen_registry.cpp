@@ -5,6 +5,7 @@
 #include "workbench/screens/frmCrossSec.h"
 #include "views/screens/frmCurveAreas.h"
 #include "views/screens/frmHatch.h"
+#include "views/screens/frmSide.h"
 
 namespace sw::ui {
 
@@ -14,6 +15,7 @@ void RegisterScreens(Navigator& nav) {
   nav.registerScreen(ScreenId::CrossSec, [](Navigator& n, DesignState& ds) { return new frmCrossSec(n, ds); });
   nav.registerScreen(ScreenId::CurveAreas, [](Navigator& n, DesignState& ds) { return new frmCurveAreas(n, ds); });
   nav.registerScreen(ScreenId::Hatch, [](Navigator& n, DesignState& ds) { return new frmHatch(n, ds); });
+  nav.registerScreen(ScreenId::Side, [](Navigator& n, DesignState& ds) { return new frmSide(n, ds); });
 }
 
 }  // namespace sw::ui

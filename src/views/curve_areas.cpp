@@ -222,8 +222,6 @@ void setWaterline(DesignState& ds) { ds.iWaterlineLength = clampInt16(ds.iLeave 
 
 }  // namespace
 
-int16_t BoxWholeNumber(const std::string& text) { return cint(val(text)); }
-
 unsigned CommitEnter(DesignState& ds, int16_t value) {
   unsigned shown = kShowEntry | kShowLeave | kShowWaterline;
   ds.iEnter = value;
@@ -287,12 +285,8 @@ unsigned CommitMaxArea(DesignState& ds, float value) {
   return 0;
 }
 
-std::string ExponentText(float exponent) { return numText(sng(static_cast<double>(exponent) * 100.0)); }
-
-float ExponentFromBox(const std::string& boxText) { return sng(val(boxText) / 100.0); }
-
 float CommitExponentText(std::string& boxText, float current) {
-  if (boxText.empty()) boxText = ExponentText(current);
+  CommitExponentBox(boxText, current);
   // An exponent of 0 gives no curve of areas: the smallest one is 0.01.
   if (val(boxText) == 0) boxText = "1";
   return ExponentFromBox(boxText);

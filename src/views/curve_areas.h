@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/design_state.h"
+#include "views/lengthwise.h"
 
 namespace sw {
 
@@ -106,9 +107,6 @@ enum CurveAreasBoxes : unsigned {
   kShowMaxArea = 1u << 5,
 };
 
-// The whole number of a station or grid box (16-bit, clamped).
-int16_t BoxWholeNumber(const std::string& text);
-
 // Each rule sets its field from the box's number, repairs the fields that
 // depend on it and recomputes iWaterlineLength; the result says which boxes
 // show new values. Beyond the rules of the boxes, every rule keeps the exit
@@ -123,10 +121,6 @@ unsigned CommitMaxArea(DesignState& ds, float value);
 // The exponent box: an empty box shows the exponent x 100 again, a box whose
 // number is 0 shows "1"; returns the exponent (the box's number / 100).
 float CommitExponentText(std::string& boxText, float current);
-// The exponent a spinner sets: the box's number / 100.
-float ExponentFromBox(const std::string& boxText);
-// The text of an exponent box: the exponent x 100 (single) as plain text.
-std::string ExponentText(float exponent);
 
 // The grid box. Returns whether the grid is drawn; `grid` and `boxText`
 // are updated, and `remembered` (iAreasGrid) always takes the grid.

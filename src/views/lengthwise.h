@@ -1,0 +1,76 @@
+// What the lengthwise views (side, plan, curve of areas) share: the line
+// primitive that places stations in their pictures (margin and "Bow Right"
+// mirroring), the location line's box rule and its five readouts, and the
+// number boxes of stations and exponents.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/design_state.h"
+#include "section/section_surface.h"
+
+namespace sw {
+
+// ---------------------------------------------------------------- drawing
+
+// Draws lines whose x values are stations onto a surface. A station s is
+// drawn at margin + scale * s, or at margin + scale * (length - s) when
+// mirrored (bow on the right); y values pass unchanged. The pen keeps its
+// current point, in surface coordinates, for lineTo.
+class StationPen {
+ public:
+  explicit StationPen(SectionSurface& surface) : surface_(surface) {}
+
+  // The mapping of the next lines.
+  void setMapping(double length, double margin, bool mirrored, double scale = 1.0);
+
+  double toSurfaceX(double station) const;
+
+  // A line of no length only moves the current point.
+  void line(double s1, double y1, double s2, double y2, int32_t colour);
+  void lineTo(double s, double y, int32_t colour);
+  // Moves the current point without drawing.
+  void moveTo(double s, double y);
+  // A filled box between two corners; the current point goes to the second.
+  void filledBox(double s1, double y1, double s2, double y2, int32_t colour);
+
+  SectionSurface& surface() { return surface_; }
+
+ private:
+  void stroke(double x1, double y1, double x2, double y2, int32_t colour);
+
+  SectionSurface& surface_;
+  double length_ = 0, margin_ = 0, scale_ = 1;
+  bool mirrored_ = false;
+  double penX_ = 0, penY_ = 0;
+};
+
+// ---------------------------------------------------------------- boxes
+
+// The whole number of a station or grid box (16-bit, clamped).
+int16_t BoxWholeNumber(const std::string& text);
+
+// The text of an exponent box: the exponent x 100 (single) as plain text.
+std::string ExponentText(float exponent);
+// The exponent a box or its spinner sets: the box's number / 100.
+float ExponentFromBox(const std::string& boxText);
+// An exponent box's commit: an empty box shows the exponent x 100 again;
+// returns the box's exponent. A typed 0 stays 0.
+float CommitExponentBox(std::string& boxText, float current);
+
+// ---------------------------------------------------------------- location line
+
+// The station a location box holds, capped at the length. False for an
+// empty box (the station is left alone). `capped` says the box must show
+// the capped station.
+bool LocLineFromBox(const std::string& boxText, int16_t length, int16_t& station, bool& capped);
+
+// The five readouts at a station: deck height, seam height, seam width,
+// waterline width and keel depth, each rounded half up to one decimal in
+// the signed form (a blank before a value that is not negative). A value
+// that is not finite reads "NA". The depth may run the rocker end search.
+std::array<std::string, 5> LocLineReadouts(DesignState& ds, int16_t station);
+
+}  // namespace sw

@@ -1,0 +1,44 @@
+#include "views/screens/lengthwise_controls.h"
+
+namespace sw::ui {
+
+void PlaceExponentBox(Screen& screen, QWidget* parent, int left, int top, int minimum, EntryBox*& box,
+                      Spinner*& spinner) {
+  box = screen.place<EntryBox>(parent, left, top, 480, 285);
+  box->setAlignment(Qt::AlignCenter);
+  box->setFilter(EntryBox::Filter::Digits);
+  box->setTypingLimit(4);
+  spinner = screen.place<Spinner>(parent, left + 480, top, 225, 285);
+  spinner->setBuddy(box);
+  spinner->setRange(minimum, 9999);
+}
+
+void LocLineReadoutBoxes::place(Screen& screen, int left, int boxLeft, int top, int pitch, const Handler& onClick) {
+  static const char* const kCaptions[5] = {"Deck Ht", "Seam Ht", "Seam Width", "Water Width", "Depth"};
+  for (int i = 0; i < 5; ++i) {
+    lblMea[i] = screen.place<ClickLabel>(left, top + i * pitch + 30, boxLeft - left - 60, 225,
+                                         QString(kCaptions[i]));
+    lblMea[i]->onClick = onClick;
+    txtMea[i] = screen.place<QLineEdit>(boxLeft, top + i * pitch, 735, 285);
+    txtMea[i]->setReadOnly(true);
+    txtMea[i]->setFocusPolicy(Qt::NoFocus);
+  }
+}
+
+void LocLineReadoutBoxes::show(const std::array<std::string, 5>& texts) {
+  for (int i = 0; i < 5; ++i) {
+    txtMea[i]->setText(QString::fromStdString(texts[static_cast<size_t>(i)]));
+    txtMea[i]->show();
+    lblMea[i]->show();
+  }
+}
+
+void LocLineReadoutBoxes::hide() {
+  for (int i = 0; i < 5; ++i) {
+    txtMea[i]->clear();
+    txtMea[i]->hide();
+    lblMea[i]->hide();
+  }
+}
+
+}  // namespace sw::ui
