@@ -27,6 +27,8 @@ inline constexpr int32_t kOlive = 0x008080;        // RGB 128, 128, 0
 inline constexpr int32_t kLightYellow = 0xC0FFFF;  // RGB 255, 255, 192
 inline constexpr int32_t kSoftYellow = 0x80FFFF;   // RGB 255, 255, 128
 inline constexpr int32_t kPalePink = 0xFFEEFF;     // RGB 255, 238, 255
+inline constexpr int32_t kOrange = 0x0080FF;       // RGB 255, 128, 0
+inline constexpr int32_t kDarkBlue = 0xC00000;     // RGB 0, 0, 192
 inline constexpr int32_t kCharcoal = 0x303030;     // RGB 48, 48, 48: behind captions that read poorly on silver
 
 }  // namespace sw::colour

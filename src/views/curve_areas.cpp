@@ -193,29 +193,9 @@ float StraightLinesMarker(const DesignState& ds) {
 
 namespace {
 
-// The limits every commit keeps beyond its own rules: the exit inside the
-// hull, a waterline of at least 10 cm, the largest area strictly inside it.
-// The boxes' own rules leave these broken only for an entry near the
-// length or an exit cut back below the entry.
 unsigned keepInsideHull(DesignState& ds) {
-  unsigned shown = 0;
-  if (ds.iLeave > ds.iLength - 1) {
-    ds.iLeave = clampInt16(ds.iLength - 1);
-    shown |= kShowLeave;
-  }
-  if (ds.iEnter > ds.iLeave - 10) {
-    ds.iEnter = clampInt16(ds.iLeave - 10);
-    shown |= kShowEntry;
-  }
-  if (ds.rLocMaxArea >= ds.iLeave) {
-    ds.rLocMaxArea = static_cast<float>(ds.iLeave - 1);
-    shown |= kShowLocMaxArea;
-  }
-  if (ds.rLocMaxArea <= ds.iEnter) {
-    ds.rLocMaxArea = static_cast<float>(ds.iEnter + 1);
-    shown |= kShowLocMaxArea;
-  }
-  return shown;
+  const StationsKept kept = KeepWaterlineInsideHull(ds);
+  return (kept.leave ? kShowLeave : 0u) | (kept.enter ? kShowEntry : 0u) | (kept.locMaxArea ? kShowLocMaxArea : 0u);
 }
 
 void setWaterline(DesignState& ds) { ds.iWaterlineLength = clampInt16(ds.iLeave - ds.iEnter); }

@@ -47,6 +47,29 @@ void StationPen::filledBox(double s1, double y1, double s2, double y2, int32_t c
   penY_ = y2;
 }
 
+// ---------------------------------------------------------------- stations
+
+StationsKept KeepWaterlineInsideHull(DesignState& ds) {
+  StationsKept kept;
+  if (ds.iLeave > ds.iLength - 1) {
+    ds.iLeave = clampInt16(ds.iLength - 1);
+    kept.leave = true;
+  }
+  if (ds.iEnter > ds.iLeave - 10) {
+    ds.iEnter = clampInt16(ds.iLeave - 10);
+    kept.enter = true;
+  }
+  if (ds.rLocMaxArea >= ds.iLeave) {
+    ds.rLocMaxArea = static_cast<float>(ds.iLeave - 1);
+    kept.locMaxArea = true;
+  }
+  if (ds.rLocMaxArea <= ds.iEnter) {
+    ds.rLocMaxArea = static_cast<float>(ds.iEnter + 1);
+    kept.locMaxArea = true;
+  }
+  return kept;
+}
+
 // ---------------------------------------------------------------- boxes
 
 int16_t BoxWholeNumber(const std::string& text) { return cint(val(text)); }

@@ -33,6 +33,8 @@ class StationPen {
   void lineTo(double s, double y, int32_t colour);
   // Moves the current point without drawing.
   void moveTo(double s, double y);
+  // The current point back at the surface's origin (after clearing it).
+  void resetPoint() { penX_ = penY_ = 0; }
   // A filled box between two corners; the current point goes to the second.
   void filledBox(double s1, double y1, double s2, double y2, int32_t colour);
 
@@ -46,6 +48,18 @@ class StationPen {
   bool mirrored_ = false;
   double penX_ = 0, penY_ = 0;
 };
+
+// ---------------------------------------------------------------- stations
+
+// What every station rule of the lengthwise views keeps beyond its own
+// rules: the exit inside the hull (at most the length - 1), a waterline of
+// at least 10 cm (the entry moves), and the station of the largest area
+// strictly inside the waterline. The boxes' own rules leave these broken
+// only for an entry near the length or an exit cut back below the entry.
+struct StationsKept {
+  bool enter = false, leave = false, locMaxArea = false;
+};
+StationsKept KeepWaterlineInsideHull(DesignState& ds);
 
 // ---------------------------------------------------------------- boxes
 

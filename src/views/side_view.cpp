@@ -7,6 +7,7 @@
 #include "model/hydrostatics.h"
 #include "model/numeric.h"
 #include "model/rocker.h"
+#include "views/hatches.h"
 
 namespace sw {
 
@@ -139,7 +140,7 @@ void DrawSideHatches(StationPen& pen, const SideFrame& f, const DesignState& ds)
     if (pos[i] <= 0) continue;
     const double y = sng(static_cast<double>(f.waterlineY) - ht[i]);
     pen.line(static_cast<double>(pos[i]) - radius[i], y, static_cast<double>(pos[i]) + radius[i], y,
-             side_colour::kHatch[i]);
+             HatchColour(i + 1));
   }
 }
 
@@ -171,27 +172,9 @@ void setWaterline(DesignState& ds) {
   ds.iWaterlineLength = clampInt16(static_cast<long long>(ds.iLeave) - ds.iEnter);
 }
 
-// The exit inside the hull and at least 10 cm behind the entry, which is at
-// least 1: the box rules alone let an entry push the exit past the length.
-unsigned keepWaterlineInHull(DesignState& ds) {
-  unsigned shown = 0;
-  if (ds.iLeave > ds.iLength - 1) {
-    ds.iLeave = clampInt16(ds.iLength - 1);
-    shown |= kSideShowLeave;
-  }
-  if (ds.iEnter > ds.iLeave - 10) {
-    ds.iEnter = clampInt16(ds.iLeave - 10);
-    shown |= kSideShowEnter;
-  }
-  if (ds.iEnter < 1) {
-    ds.iEnter = 1;
-    shown |= kSideShowEnter;
-  }
-  return shown;
-}
-
 unsigned afterStations(DesignState& ds) {
-  const unsigned shown = keepWaterlineInHull(ds);
+  const StationsKept kept = KeepWaterlineInsideHull(ds);
+  const unsigned shown = (kept.leave ? kSideShowLeave : 0u) | (kept.enter ? kSideShowEnter : 0u);
   setWaterline(ds);
   ComputeVolumes(ds);
   return shown | kSideShowCenterOfBuoy;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/colours.h"
 #include "model/design_state.h"
 #include "model/numeric.h"
 #include "section/section_surface.h"
@@ -16,20 +17,19 @@ namespace sw {
 
 // ---------------------------------------------------------------- colours
 
+// The side view's elements in the colours of the program's table.
 namespace side_colour {
-constexpr int32_t rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
-inline constexpr int32_t kWater = rgb(0, 255, 255);
-inline constexpr int32_t kSeam = rgb(0, 0, 0);
-inline constexpr int32_t kRocker = rgb(0, 0, 255);
-inline constexpr int32_t kDeck = rgb(255, 0, 255);
-inline constexpr int32_t kHatch[3] = {rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255)};
-inline constexpr int32_t kCenterOfBuoy = rgb(255, 0, 0);
-inline constexpr int32_t kLowSeam = rgb(128, 128, 128);
-inline constexpr int32_t kMaxSeamWidth = rgb(255, 0, 255);
-inline constexpr int32_t kMaxDepth = rgb(255, 255, 0);
-inline constexpr int32_t kMaxWatWidth = rgb(255, 128, 0);
-inline constexpr int32_t kLocLine = rgb(0, 128, 0);
-inline constexpr int32_t kDepthLine = rgb(0, 0, 192);
+inline constexpr int32_t kWater = colour::kCyan;
+inline constexpr int32_t kSeam = colour::kBlack;
+inline constexpr int32_t kRocker = colour::kBlue;
+inline constexpr int32_t kDeck = colour::kMagenta;
+inline constexpr int32_t kCenterOfBuoy = colour::kRed;
+inline constexpr int32_t kLowSeam = colour::kGrey;
+inline constexpr int32_t kMaxSeamWidth = colour::kMagenta;
+inline constexpr int32_t kMaxDepth = colour::kYellow;
+inline constexpr int32_t kMaxWatWidth = colour::kOrange;
+inline constexpr int32_t kLocLine = colour::kDarkGreen;
+inline constexpr int32_t kDepthLine = colour::kDarkBlue;
 }  // namespace side_colour
 
 // ---------------------------------------------------------------- the frame
@@ -74,8 +74,8 @@ std::string RelaxedExponentText(float exponent);
 // The deck ridge line: straight from the bow seam height to the stern.
 void DrawDeckLine(StationPen& pen, const SideFrame& f, const DesignState& ds);
 
-// The hatch rims seen from the side (true scale only; a hatch at station 0
-// is none).
+// The hatch rims seen from the side in the hatches' own colours (true
+// scale only; a hatch at station 0 is none).
 void DrawSideHatches(StationPen& pen, const SideFrame& f, const DesignState& ds);
 
 // A vertical marker across the whole picture.
@@ -107,8 +107,8 @@ unsigned CommitSternSeamHt(DesignState& ds, const std::string& text);
 
 // The stations. An empty box keeps the value (the length box reads 50). The
 // entry, exit and length rules recompute the waterline length and the
-// volumes and keep the exit inside the hull and at least 10 cm behind the
-// entry. `locLine` is the screen's location line, lowered with the length.
+// volumes, and keep the waterline inside the hull as every lengthwise view
+// does (KeepWaterlineInsideHull). `locLine` is the screen's location line, lowered with the length.
 unsigned CommitSideEnter(DesignState& ds, const std::string& text);
 unsigned CommitSideLeave(DesignState& ds, const std::string& text);
 unsigned CommitSideLength(DesignState& ds, const std::string& text, int16_t& locLine);

@@ -14,6 +14,7 @@
 #include "model/rocker.h"
 #include "support/design_fixture.h"
 #include "support/recording_surface.h"
+#include "views/hatches.h"
 #include "views/lengthwise.h"
 
 using namespace sw;
@@ -345,7 +346,7 @@ TEST_F(SideView, MirroredProfileIsTheReflection) {
   EXPECT_DOUBLE_EQ(rim.a, 82);
   EXPECT_DOUBLE_EQ(rim.c, 122);
   EXPECT_DOUBLE_EQ(rim.b, 70);
-  EXPECT_EQ(rim.colour, side_colour::kHatch[0]);
+  EXPECT_EQ(rim.colour, HatchColour(1));
 }
 
 TEST_F(SideView, SeamRunsFromTheTipsToTheLowestPoint) {
@@ -374,7 +375,7 @@ TEST_F(SideView, HatchRimsOnlyAtTrueScaleAndForPlacedHatches) {
   d.pen.setMapping(ds.iLength, 0, false);
   DrawSideHatches(d.pen, SideFrame{100, 1}, ds);
   ASSERT_EQ(d.surface.ops.size(), 1u);
-  EXPECT_EQ(d.surface.ops[0].colour, side_colour::kHatch[1]);
+  EXPECT_EQ(d.surface.ops[0].colour, HatchColour(2));
   d.surface.clear();
   DrawSideHatches(d.pen, SideFrame{100, 2.5f}, ds);
   EXPECT_TRUE(d.surface.ops.empty());

@@ -43,13 +43,7 @@ class CurveAreasScreen : public swtest::ScreenFixture {
   frmCurveAreas& open() { return openActive<frmCurveAreas>(ScreenId::CurveAreas); }
 
   // The colour of the picture at a point in its units (station, y down).
-  static QColor pixelAt(frmCurveAreas& s, double x, double y) {
-    const QPointF d = s.picArdwen->toDevice(x, y);
-    const QImage& img = s.picArdwen->image();
-    const int px = std::min(img.width() - 1, std::max(0, static_cast<int>(std::floor(d.x()))));
-    const int py = std::min(img.height() - 1, std::max(0, static_cast<int>(std::floor(d.y()))));
-    return QColor(img.pixel(px, py));
-  }
+  static QColor pixelAt(frmCurveAreas& s, double x, double y) { return picturePixel(s.picArdwen, x, y); }
   static int countColour(frmCurveAreas& s, const QColor& c) { return pictureCount(s.picArdwen, c); }
   static bool nearColour(frmCurveAreas& s, double x, double y, const QColor& c) {
     return pictureNear(s.picArdwen, x, y, c);

@@ -33,6 +33,7 @@
 #include "ui/screen_fixture.h"
 #include "views/screens/frmCurveAreas.h"
 #include "views/screens/frmHatch.h"
+#include "views/screens/frmSide.h"
 #include "workbench/screens/frmCrossSec.h"
 
 using sw::ui::CheckBox;
@@ -88,13 +89,13 @@ bool showsNonNumber(const QString& s) {
 // What tells this design from any other: fields no screen under test edits.
 struct DesignIdentity {
   std::string name, path;
-  float seamWidth = 0, seamHtBow = 0, abOld = 0, asOld = 0;
+  float seamWidth = 0, reserved7 = 0, abOld = 0, asOld = 0;
   int16_t deckPoints = 0;
   bool operator==(const DesignIdentity&) const = default;
 };
 
 DesignIdentity identityOf(const sw::DesignState& d) {
-  return {d.sKayakName, d.sFilePath, d.rMaxSeamWidth, d.rSeamHtBow, d.rAbOld, d.rAsOld, d.iNumDeckPts};
+  return {d.sKayakName, d.sFilePath, d.rMaxSeamWidth, d.rReserved7, d.rAbOld, d.rAsOld, d.iNumDeckPts};
 }
 
 bool usable(const QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(w->window()); }
@@ -297,6 +298,7 @@ class HostileScreens : public swtest::ScreenFixture {
     auto* h = dynamic_cast<sw::ui::frmHome*>(screen());
     ASSERT_NE(h, nullptr);
     if (target == ScreenId::CurveAreas) click(h->cmdCurveAreas);
+    if (target == ScreenId::Side) click(h->cmdSideview);
     if (target == ScreenId::CrossSec) click(h->cmdCrossSec);
     if (target == ScreenId::Print) click(h->cmdPrint);
     if (target == ScreenId::Hatch) click(h->cmdHatch);
@@ -426,8 +428,8 @@ class HostileScreens : public swtest::ScreenFixture {
 
   // Random actions over all screens, from a fixed seed.
   void randomWalk(int steps) {
-    const ScreenId screens[] = {ScreenId::Home, ScreenId::CurveAreas, ScreenId::CrossSec, ScreenId::Print,
-                                ScreenId::Hatch};
+    const ScreenId screens[] = {ScreenId::Home, ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec,
+                                ScreenId::Print, ScreenId::Hatch};
     std::vector<std::string> texts = kHostileTexts;
     texts.insert(texts.end(), {"5", "10", "49", "50", "250", "499", "500", "501", "999", "9999", "320"});
     for (int n = 0; n < steps; ++n) {
@@ -491,7 +493,8 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
   // title.
   click(dynamic_cast<sw::ui::frmHome*>(screen())->lblTitle);
   step("hump boxes shown");
-  for (ScreenId id : {ScreenId::Home, ScreenId::CurveAreas, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch})
+  for (ScreenId id : {ScreenId::Home, ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print,
+                      ScreenId::Hatch})
     hostileBoxes(id);
   // Again with every preference ticked: longer boxes with "Jumbo Boat", the
   // mirrored picture, the feet labels.
@@ -503,14 +506,16 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
     step("tick " + c->text().toStdString());
   }
   ASSERT_TRUE(ds.bJumbo && ds.bBowRight && ds.bDecimalFeet);
-  for (ScreenId id : {ScreenId::CurveAreas, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch}) hostileBoxes(id);
+  for (ScreenId id : {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch})
+    hostileBoxes(id);
   goTo(ScreenId::Home);
   checkFiles();
   EXPECT_EQ(failures_, std::vector<std::string>{}) << joined(failures_);
 }
 
 TEST_F(HostileScreens, EveryControlClickedAndDrivenToItsEnds) {
-  for (ScreenId id : {ScreenId::CurveAreas, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Home}) {
+  for (ScreenId id :
+       {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Home}) {
     clickEverything(id);
   }
   goTo(ScreenId::Home);
@@ -549,15 +554,17 @@ TEST_F(NavigationSoak, LeavesNoScreensAndKeepsTheDesign) {
   };
   auto roundTrip = [&] {
     auto home = [&] { return dynamic_cast<sw::ui::frmHome*>(nav->current()); };
-    for (int target = 0; target < 4; ++target) {
+    for (int target = 0; target < 5; ++target) {
       sw::ui::frmHome* h = home();
       ASSERT_NE(h, nullptr);
-      sw::ui::CommandButton* const buttons[] = {h->cmdCurveAreas, h->cmdCrossSec, h->cmdPrint, h->cmdHatch};
+      sw::ui::CommandButton* const buttons[] = {h->cmdCurveAreas, h->cmdCrossSec, h->cmdPrint, h->cmdHatch,
+                                                h->cmdSideview};
       QTest::mouseClick(buttons[target], Qt::LeftButton);
       settleAll();
       Screen* s = nav->current();
       ASSERT_NE(s, nullptr);
       if (auto* c = dynamic_cast<sw::ui::frmCurveAreas*>(s)) QTest::mouseClick(c->cmdHome, Qt::LeftButton);
+      else if (auto* v = dynamic_cast<sw::ui::frmSide*>(s)) QTest::mouseClick(v->cmdHome, Qt::LeftButton);
       else if (auto* x = dynamic_cast<sw::ui::frmCrossSec*>(s)) QTest::mouseClick(x->cmdHome, Qt::LeftButton);
       else if (auto* p = dynamic_cast<sw::ui::frmPrint*>(s)) QTest::mouseClick(p->cmdHome, Qt::LeftButton);
       else if (auto* t = dynamic_cast<sw::ui::frmHatch*>(s)) QTest::mouseClick(t->cmdReturn, Qt::LeftButton);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRect>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -100,6 +101,14 @@ class ScreenFixture : public ::testing::Test {
   }
   static std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 
+  // The colour of the picture at a point in its units.
+  static QColor picturePixel(const sw::ui::PictureBox* pic, double x, double y) {
+    const QPointF d = pic->toDevice(x, y);
+    const QImage& img = pic->image();
+    const int px = std::min(img.width() - 1, std::max(0, static_cast<int>(std::floor(d.x()))));
+    const int py = std::min(img.height() - 1, std::max(0, static_cast<int>(std::floor(d.y()))));
+    return QColor(img.pixel(px, py));
+  }
   // Whether the colour lies within a pixel of a point of the picture in its
   // units (lines are one pixel wide and land on the pixel that holds them).
   static bool pictureNear(const sw::ui::PictureBox* pic, double x, double y, const QColor& c) {

@@ -9,6 +9,7 @@
 #include "model/numeric.h"
 #include "platform/style.h"
 #include "views/curve_areas.h"
+#include "views/screens/lengthwise_controls.h"
 
 namespace sw::ui {
 
@@ -78,6 +79,8 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   picArdwen->setBackColour(kPictureBack);
   picArdwen->Cls();
   picArdwen->onClick = [this] { picArdwen_Click(); };
+  surface_ = std::make_unique<PictureSurface>(ds, *picArdwen);
+  pen_ = std::make_unique<StationPen>(*surface_);
   lblBow = place<QLabel>(105, 0, 630, 210, QString("BOW"));
   lblStern = place<QLabel>(10290, 0, 630, 210, QString("STERN"));
   lblStern->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -133,13 +136,8 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   };
   for (const ExponentPlace& e : exps) {
     *e.frame = place<Frame>(e.left, 4935, 900, 1155, QString(e.caption));
-    *e.box = place<EntryBox>(*e.frame, e.left + 105, 5175, 480, 285);
-    (*e.box)->setAlignment(Qt::AlignCenter);
-    digitsOnly(*e.box, 4);
-    *e.spinner = place<Spinner>(*e.frame, e.left + 585, 5175, 225, 285);
-    (*e.spinner)->setBuddy(*e.box);
     // An exponent of 0 gives no defined curve: the spinner stops at 0.01.
-    (*e.spinner)->setRange(1, 9999);
+    PlaceExponentBox(*this, *e.frame, e.left + 105, 5175, 1, *e.box, *e.spinner);
     *e.old = readOnly(*e.frame, e.left + 105, 5565, 480, 285);
     setBoxColours(*e.old, kOldCurve, colour::kBlack);
   }
@@ -315,39 +313,22 @@ void frmCurveAreas::setPictureScale() {
 
 void frmCurveAreas::clearPicture() {
   picArdwen->Cls();
-  penX_ = penY_ = 0;
+  pen_->resetPoint();
+}
+
+StationPen& frmCurveAreas::pen() {
+  pen_->setMapping(ds().iLength, 0, ds().bBowRight);
+  return *pen_;
 }
 
 void frmCurveAreas::MirrorLine(double x1, double y1, double x2, double y2, int32_t colour) {
-  const float L = ds().iLength;
-  float ax = sng(x1), ay = sng(y1), bx = sng(x2), by = sng(y2);
-  if (ds().bBowRight) {
-    ax = sng(L - static_cast<double>(ax));
-    bx = sng(L - static_cast<double>(bx));
-  }
-  // A line whose ends coincide only moves the pen.
-  if (ax != bx || ay != by) picArdwen->line(ax, ay, bx, by, colour);
-  penX_ = bx;
-  penY_ = by;
+  pen().line(x1, y1, x2, y2, colour);
 }
 
-void frmCurveAreas::MirrorLineTo(double x, double y, int32_t colour) {
-  float bx = sng(x);
-  const float by = sng(y);
-  if (ds().bBowRight) bx = sng(ds().iLength - static_cast<double>(bx));
-  if (penX_ != bx || penY_ != by) picArdwen->line(penX_, penY_, bx, by, colour);
-  penX_ = bx;
-  penY_ = by;
-}
+void frmCurveAreas::MirrorLineTo(double x, double y, int32_t colour) { pen().lineTo(x, y, colour); }
 
 void frmCurveAreas::MirrorFilledBox(double x1, double y1, double x2, double y2, int32_t colour) {
-  if (ds().bBowRight) {
-    x1 = ds().iLength - x1;
-    x2 = ds().iLength - x2;
-  }
-  picArdwen->filledBox(x1, y1, x2, y2, colour);
-  penX_ = x2;
-  penY_ = y2;
+  pen().filledBox(x1, y1, x2, y2, colour);
 }
 
 void frmCurveAreas::drawCurve(float ab, float amb, float ams, float as, int32_t colour) {
@@ -397,12 +378,9 @@ void frmCurveAreas::drawGrid() {
 }
 
 void frmCurveAreas::drawLocationLine() {
-  if (txtLocLine->string().empty()) return;
-  iLocLine = BoxWholeNumber(txtLocLine->string());
-  if (iLocLine > ds().iLength) {
-    iLocLine = ds().iLength;
-    txtLocLine->setString(wholeText(iLocLine));
-  }
+  bool capped = false;
+  if (!LocLineFromBox(txtLocLine->string(), ds().iLength, iLocLine, capped)) return;
+  if (capped) txtLocLine->setString(wholeText(iLocLine));
   MirrorLine(iLocLine, 0, iLocLine, ds().rMaxArea, kLocLine);
 }
 

@@ -8,11 +8,14 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 #include "platform/controls.h"
 #include "platform/navigator.h"
 #include "platform/picture_box.h"
+#include "platform/picture_surface.h"
 #include "platform/screen.h"
+#include "views/lengthwise.h"
 
 namespace sw::ui {
 
@@ -149,8 +152,10 @@ class frmCurveAreas : public Screen {
   void spinExponent(EntryBox* box, float& exponent);
   void leaveFor(ScreenId target);
 
-  // The pen position of the picture, in picture units (already mirrored).
-  double penX_ = 0, penY_ = 0;
+  // The stations of the picture, mirrored with "Bow Right".
+  StationPen& pen();
+  std::unique_ptr<PictureSurface> surface_;
+  std::unique_ptr<StationPen> pen_;
   // True once the designer has typed into the displacement box since the
   // screen last wrote it.
   bool displacementEdited_ = false;

@@ -6,31 +6,13 @@
 #include "model/formatting.h"
 #include "model/hydrostatics.h"
 #include "model/numeric.h"
-#include "platform/colour.h"
+#include "platform/style.h"
 
 namespace sw::ui {
 
 namespace {
 
-constexpr int32_t kBlueText = side_colour::rgb(0, 0, 255);
-constexpr int32_t kWhite = side_colour::rgb(255, 255, 255);
-constexpr int32_t kPictureBack = side_colour::rgb(192, 192, 192);
-
-void setBoxColours(QLineEdit* box, int32_t back, int32_t text) {
-  QPalette p = box->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    p.setColor(g, QPalette::Base, fromBgr(back));
-    p.setColor(g, QPalette::Text, fromBgr(text));
-  }
-  box->setPalette(p);
-}
-
-void setTextColour(QLineEdit* box, int32_t text) {
-  QPalette p = box->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    p.setColor(g, QPalette::Text, fromBgr(text));
-  box->setPalette(p);
-}
+constexpr int32_t kBlueText = colour::kBlue;
 
 std::string wholeText(int v) { return numText(v); }
 
@@ -66,7 +48,7 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   lblStern = place<QLabel>(10305, 0, 630, 210, QString("STERN"));
   lblStern->setAlignment(Qt::AlignRight | Qt::AlignTop);
   picSide = place<PictureBox>(105, 210, 10830, 3000);
-  picSide->setBackColour(kPictureBack);
+  picSide->setBackColour(colour::kSilver);
   picSide->Cls();
   picSide->onClick = [this] { picSide_Click(); };
   surface_ = std::make_unique<PictureSurface>(ds, *picSide);
@@ -108,7 +90,7 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   }
   txtWaterline->setTypingLimit(3);
   for (EntryBox* b : {txtEnter, txtLeave, txtMaxDepthLoc}) setTextColour(b, kBlueText);
-  setBoxColours(txtWaterline, kWhite, kBlueText);
+  setBoxColours(txtWaterline, colour::kWhite, kBlueText);
   lblDepthInch = place<QLabel>(8115, kBoxTop + 30, 780, 225, QString());
 
   txtLength->onLostFocus = [this] { txtLength_LostFocus(); };
