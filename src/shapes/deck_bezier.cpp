@@ -107,6 +107,8 @@ float rrDeckBezierY_Value(DesignState& ds, float seamHt, float seamWidth, float 
     ds.msg("Problem with rrDeckBezierY_Value: X_Value is too big");
     return seamHt;
   }
+  // The parameter is a single; the offset of B(t) stays in double and only
+  // the stopping test is made in single precision.
   float lo = 0, hi = 1;
   CurvePoint p = curve.p0;
   for (int i = 0; i < kMaxEvaluations; ++i) {
@@ -117,7 +119,7 @@ float rrDeckBezierY_Value(DesignState& ds, float seamHt, float seamWidth, float 
     } else {
       hi = t;
     }
-    if (std::fabs(sng(p.x) - X) < 0.001f) break;
+    if (sng(std::fabs(p.x - X)) < 0.001f) break;
   }
   double d = p.y;
   if (hs.anySet()) d = ApplyHatchRule(hs, station, X, d);

@@ -115,8 +115,9 @@ SideCurveHit SideCurveYAtX(const CubicCurve& curve, float target, bool xFalls) {
     const double t = (lo + hi) / 2.0;
     const CurvePoint p = curve.at(t);
     hit.y = p.y;
-    const float x = sng(p.x);
-    if (std::fabs(sng(static_cast<double>(x) - target)) < 0.001f) {
+    // x(t) stays in double; only the stopping test is made in single.
+    const double x = p.x;
+    if (sng(std::fabs(x - target)) < 0.001f) {
       hit.met = true;
       break;
     }

@@ -266,21 +266,38 @@ TEST_F(OffsetsTable, XRunsToTheHalfSeamWidthInclusive) {
   }
 }
 
-// The hull height on the 1 mm grid, where the curves are now computed in
-// double and rounded once: the topside 21.3 cm out at station 410.
-TEST_F(OffsetsTable, OneMillimetreGridHullHeightAtStation410) {
-  select(410, 410, 0);
-  ps.rGridStep = 0.1f;
-  const std::vector<std::string> L = table(tfDefault);
-  ASSERT_EQ(L.size(), 25u + 4);
-  const std::vector<std::string> x = Items(L[27]), y = Items(L[28]);
-  ASSERT_EQ(x[0], Q("HULL"));
-  ASSERT_EQ(x.size(), y.size());
-  size_t at = 0;
-  for (size_t i = 9; i + 1 < x.size(); ++i)
-    if (x[i] == "21.3") at = i;
-  ASSERT_NE(at, 0u);
-  EXPECT_EQ(y[at], "14.27");
+// Items of the 1 mm grid that an extra rounding to single moves across the
+// second decimal: the curves computed in double and rounded once (the
+// topside 21.3 cm out at station 410), and the searches of the Bezier deck
+// and of the hollow topside, whose offsets are not rounded before their
+// stopping tests (5 cm out at station 65, 4.5 cm out at station 43).
+TEST_F(OffsetsTable, OneMillimetreGridItemsOfTheGenericDesign) {
+  struct Case {
+    int16_t deckShape, sideShape;
+    int16_t station;
+    size_t line;  // within the station's rows: 0 deck, 1 hull
+    const char* x;
+    const char* y;
+  };
+  for (const Case& c : {Case{deckSemiEllipse, sideBezier, 410, 1, "21.3", "14.27"},
+                        Case{deckBezier, sideBezier, 65, 0, "5", "30.7"},
+                        Case{deckSemiEllipse, sideHollow, 43, 1, "4.5", "6.66"}}) {
+    ds.iDeckShape = c.deckShape;
+    ds.iSideShape = c.sideShape;
+    select(c.station, c.station, 0);
+    ps.rGridStep = 0.1f;
+    const std::vector<std::string> L = table(tfDefault);
+    ASSERT_EQ(L.size(), 25u + 4);
+    const size_t first = c.line == 0 ? 19 : 27;
+    const std::vector<std::string> x = Items(L[first]), y = Items(L[first + 1]);
+    ASSERT_EQ(x[0], Q(c.line == 0 ? "DECK" : "HULL"));
+    ASSERT_EQ(x.size(), y.size());
+    size_t at = 0;
+    for (size_t i = 9; i + 1 < x.size(); ++i)
+      if (x[i] == c.x) at = i;
+    ASSERT_NE(at, 0u) << c.station;
+    EXPECT_EQ(y[at], c.y) << c.station << " at " << c.x;
+  }
 }
 
 TEST_F(OffsetsTable, TableIsAtFullSizeWhateverThePrintScale) {
