@@ -62,6 +62,20 @@ std::string vDecimalFeet(double cm, int16_t digits) {
   return numText(vbInt(p * feet + 0.5) / p);
 }
 
+std::string FormatThreeDecimals(float x) {
+  if (!std::isfinite(x)) return "NA";
+  const double mag = std::floor(std::fabs(static_cast<double>(x)) * 1000.0 + 0.5) / 1000.0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.3f", mag);
+  return (x < 0 && mag != 0 ? "-" : "") + std::string(buf);
+}
+
+std::string SquareFeetText(double cm2) {
+  const double feet = vbInt(cm2 / kSquareFoot * 100.0 + 0.5) / 100.0;
+  if (!std::isfinite(feet)) return "NA";
+  return numText(feet) + " ft^2";
+}
+
 int16_t GetDecimalDigit(double v, int16_t k) {
   if (k < 1) return 0;
   const double w = roundHalfEven(v);

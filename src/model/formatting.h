@@ -35,6 +35,16 @@ constexpr std::common_type_t<A, B> vMin(A a, B b) {
   return a >= b ? b : a;
 }
 
+// The text "##0.000": three decimals, at least one digit before the point,
+// halves away from zero; "NA" for a value that is not a number.
+std::string FormatThreeDecimals(float x);
+
+inline constexpr double kSquareFoot = 929.0304;  // cm²
+
+// An area in cm² as square feet, half up to 2 decimals, followed by
+// " ft^2"; "NA" for a value that is not a number.
+std::string SquareFeetText(double cm2);
+
 // The k-th decimal digit of v counted from the units (1 units, 2 tens, ...),
 // v first rounded half to even; 0 for k below 1.
 int16_t GetDecimalDigit(double v, int16_t k);

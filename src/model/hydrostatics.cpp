@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/curves.h"
+#include "model/formatting.h"
 #include "model/numeric.h"
 
 namespace sw {
@@ -67,6 +68,13 @@ void ClampLocations(DesignState& ds) {
   ds.iLocMaxWatWidth = clampStation(ds.iLocMaxWatWidth, enter + 1, leave - 1);
   ds.iLocMaxDepth = clampStation(ds.iLocMaxDepth, enter + 2, leave - 2);
   ds.iLocLowSeam = clampStation(ds.iLocLowSeam, 2, ds.iLength - 2);
+}
+
+std::string PrismaticCoefficientText(const DesignState& ds) {
+  // Only the quotient is stored (as a single): the prism stays in double.
+  const double prism = (static_cast<double>(ds.iLeave) - ds.iEnter) * ds.rMaxArea;
+  if (prism == 0) return "NA";
+  return FormatThreeDecimals(sng(ds.rVolume / prism));
 }
 
 }  // namespace sw

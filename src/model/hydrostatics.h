@@ -1,11 +1,18 @@
 // Volume, centre of buoyancy and the location rules.
 #pragma once
 
+#include <string>
+
 #include "model/design_state.h"
 
 namespace sw {
 
 void ComputeVolumes(DesignState& ds);
 void ClampLocations(DesignState& ds);
+
+// The prismatic coefficient of the hull, rVolume / ((iLeave - iEnter) x
+// rMaxArea), as "##0.000"; "NA" when the divisor is 0 (no waterline, no
+// largest area) or the quotient is not a number.
+std::string PrismaticCoefficientText(const DesignState& ds);
 
 }  // namespace sw

@@ -8,33 +8,10 @@
 #include <string>
 
 #include "model/design_state.h"
+#include "model/table_text.h"
 #include "plans/print_plans.h"
 
 namespace sw {
-
-// The lines of the file as they are built: comma-separated items, text in
-// double quotes, numbers bare, each line ended by CR LF.
-class TableText {
- public:
-  void text(const std::string& s);
-  void empty() { text(""); }
-  // A whole number.
-  void whole(int v);
-  // A single written as it is.
-  void number(float v);
-  // Rounded half up to n decimals, then held in single precision.
-  void rounded(float v, int16_t decimals);
-  void endLine();
-
-  const std::string& str() const { return out_; }
-  int lineCount() const { return lines_; }
-
- private:
-  void separate();
-  std::string out_;
-  bool lineStarted_ = false;
-  int lines_ = 0;
-};
 
 // "<stamp>_<design name> Complete Values", the name made safe for a file.
 std::string OffsetsTableFileName(DesignState& ds);

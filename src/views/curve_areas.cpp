@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kLitre = 1000.0f;
 constexpr float kPoundsPerLitre = 2.204623f;
-constexpr double kSquareFoot = 929.0304;  // cm²
 constexpr float kLowestArea = 10.0f;
 constexpr float kHighestArea = 9999.0f;
 
@@ -52,14 +51,6 @@ float DisplacementPounds(float volume) {
   return sng(static_cast<double>(volume) / kLitre * kPoundsPerLitre);
 }
 
-std::string FormatThreeDecimals(float x) {
-  if (!std::isfinite(x)) return kNotAvailable;
-  const double mag = std::floor(std::fabs(static_cast<double>(x)) * 1000.0 + 0.5) / 1000.0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3f", mag);
-  return (x < 0 && mag != 0 ? "-" : "") + std::string(buf);
-}
-
 HydrostaticsTexts HydrostaticsReadouts(const DesignState& ds) {
   HydrostaticsTexts t;
   const float V = ds.rVolume;
@@ -74,7 +65,7 @@ HydrostaticsTexts HydrostaticsReadouts(const DesignState& ds) {
 
   float q = 0;
   // Only the quotients are stored (as singles): the prisms stay in double.
-  t.priCoe[0] = quotient(V, waterline * A, q) ? FormatThreeDecimals(q) : kNotAvailable;
+  t.priCoe[0] = PrismaticCoefficientText(ds);
   t.priCoe[1] = quotient(ds.rVolumeBow, (M - E) * A, q) ? FormatThreeDecimals(q) : kNotAvailable;
   t.priCoe[2] = quotient(ds.rVolumeStern, (X - M) * A, q) ? FormatThreeDecimals(q) : kNotAvailable;
 
@@ -104,7 +95,7 @@ ImperialTexts ImperialLabelTexts(const DesignState& ds) {
   // Like its readout: without volume there is no centre of buoyancy.
   t.lengthInch[5] = ds.rVolume != 0 ? vFeetInches(ds, ds.rCenterOfBuoyancy) : kNotAvailable;
   if (ds.bDecimalFeet)
-    t.maxAreaSqrFt = numText(vbInt(ds.rMaxArea / kSquareFoot * 100.0 + 0.5) / 100.0) + " ft^2";
+    t.maxAreaSqrFt = SquareFeetText(ds.rMaxArea);
   return t;
 }
 

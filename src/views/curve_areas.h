@@ -35,10 +35,6 @@ HydrostaticsTexts HydrostaticsReadouts(const DesignState& ds);
 // Displacement in lb of a volume in cm³ (fresh water), single precision.
 float DisplacementPounds(float volume);
 
-// The text "##0.000": three decimals, at least one digit before the point,
-// halves away from zero.
-std::string FormatThreeDecimals(float x);
-
 // The imperial companions: lengths of the length, entry, exit, station of
 // the largest area, waterline length and centre of buoyancy, and the
 // largest area in square feet (empty without "Decimal Feet"). The centre of

@@ -9,6 +9,7 @@
 
 #include "model/curves.h"
 #include "model/design_state.h"
+#include "model/formatting.h"
 #include "model/hydrostatics.h"
 #include "model/numeric.h"
 #include "section/quad.h"
