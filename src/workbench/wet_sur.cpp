@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/colours.h"
 #include "model/curves.h"
 #include "model/design_file.h"
 #include "model/formatting.h"
@@ -16,18 +17,13 @@ namespace sw {
 
 namespace {
 
-constexpr int32_t kLocationLine = 0x8000;  // green
+constexpr int32_t kLocationLine = colour::kDarkGreen;
 
 // A readout rounded half up, as plain text; "NA" for what is not a number.
 std::string roundedText(float x, int16_t decimals) {
   const double r = vRound(x, decimals);
   if (!std::isfinite(r)) return "NA";
   return numText(r);
-}
-
-int runStations(const DesignState& ds) {
-  const int n = static_cast<int>(ds.iLeave) - ds.iEnter + 1;
-  return n > 0 ? n : 0;
 }
 
 // The girth of the run at station p (0 where the run has none).
@@ -86,7 +82,7 @@ WetSurTexts WetSurReadouts(DesignState& ds) {
 
 WetSurGraphs WettedSurfaceGraphs(DesignState& ds) {
   WetSurGraphs g;
-  const int n = runStations(ds);
+  const int n = WaterlineStations(ds);
   const double E = ds.iEnter;
   const double Ts = sng(ds.rMaxWetGirth + 1.0);
   const double Td = sng(ds.rMaxGirthExcess + 1.0);

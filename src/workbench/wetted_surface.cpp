@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/colours.h"
 #include "model/numeric.h"
 #include "section/station_section.h"
 #include "workbench/cross_section.h"
@@ -11,14 +12,7 @@ namespace sw {
 
 namespace {
 
-constexpr int32_t kFrameOutline = 0xE0E0E0;  // RGB 224, 224, 224
-
-// Stations of the waterline, both ends included (none for a waterline that
-// ends before it starts).
-int WaterlineStations(const DesignState& ds) {
-  const int n = static_cast<int>(ds.iLeave) - ds.iEnter + 1;
-  return n > 0 ? n : 0;
-}
+constexpr int32_t kFrameOutline = colour::kLightGrey;
 
 // Station i of the run loaded and its underwater part solved in blue, the
 // picture cleared first on every tenth.
@@ -43,6 +37,11 @@ void DrawFrameOutline(SectionEnv& env, double cx) {
 }
 
 }  // namespace
+
+int WaterlineStations(const DesignState& ds) {
+  const int n = static_cast<int>(ds.iLeave) - ds.iEnter + 1;
+  return n > 0 ? n : 0;
+}
 
 float HalfCircleRadius(float area) { return area > 0 ? sng(squareRoot(2.0 * area / kPi)) : 0.0f; }
 

@@ -10,6 +10,11 @@
 
 namespace sw {
 
+// The whole-centimetre stations of the waterline, both ends included: the
+// length of a run's rWetGirth (none for a waterline that ends before it
+// starts).
+int WaterlineStations(const DesignState& ds);
+
 // The radius of the half circle of area A: sqrt(2 A / pi) in single
 // precision, 0 for no area. Its girth is pi times the radius.
 float HalfCircleRadius(float area);
