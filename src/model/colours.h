@@ -21,6 +21,7 @@ inline constexpr int32_t kSilver = 0xC0C0C0;       // RGB 192, 192, 192: the cla
 inline constexpr int32_t kLightGrey = 0xE0E0E0;    // RGB 224, 224, 224
 inline constexpr int32_t kDarkGreen = 0x008000;    // RGB 0, 128, 0
 inline constexpr int32_t kLightGreen = 0xC0FFC0;   // RGB 192, 255, 192
+inline constexpr int32_t kLightRed = 0xC0C0FF;     // RGB 255, 192, 192
 inline constexpr int32_t kTeal = 0x808000;         // RGB 0, 128, 128
 inline constexpr int32_t kLightTeal = 0xAAAA00;    // RGB 0, 170, 170
 inline constexpr int32_t kOlive = 0x008080;        // RGB 128, 128, 0

@@ -196,8 +196,10 @@ TEST_F(CrossSecScreenTest, NavigationAndDisabledControls) {
   EXPECT_EQ(s.cmdXS_Side->isEnabled(), nav->has(ScreenId::Side));
   EXPECT_EQ(s.cmdXS_CurveAreas->isEnabled(), nav->has(ScreenId::CurveAreas));
   EXPECT_EQ(s.cmdConstrain->isEnabled(), nav->has(ScreenId::Constraints));
+  EXPECT_TRUE(s.cmdWetSur->isEnabled());
+  EXPECT_EQ(s.cmdDrag->isEnabled(), nav->has(ScreenId::Drag));
   for (QWidget* w : std::initializer_list<QWidget*>{s.txtStart, s.cmdRedraw, s.cmdDrawBoat, s.cmboDeck,
-                                                    s.txtWaterline, s.cmdWetSur, s.cmdDrag}) {
+                                                    s.txtWaterline}) {
     EXPECT_FALSE(w->isEnabled());
   }
   s.vsbPosition->setValue(150);

@@ -8,6 +8,7 @@
 #include "platform/style.h"
 #include "section/classifiers.h"
 #include "workbench/cross_section.h"
+#include "workbench/wetted_surface.h"
 
 namespace sw::ui {
 
@@ -95,6 +96,7 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   cmdWetSur = place<CommandButton>(frmMulSec, kFrameLeft + 315, kFrameTop + 2205, 2640, 330,
                                    QString("Wetted Surface"));
   cmdWetSur->setToolTip("Displays a form that calculates and graphs the wetted surface of the kayak");
+  cmdWetSur->onClick = [this] { cmdWetSur_Click(); };
 
   // ---- current position
   lblPosition = place<ClickLabel>(7560, 2940, 540, 225, QString("Position"));
@@ -188,6 +190,7 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   cmdConstrain->setToolTip("Enables additional contraints to be placed on the underwater cross-section");
   cmdConstrain->onClick = [this] { cmdConstrain_Click(); };
   cmdDrag = place<CommandButton>(7560, 7665, 1485, 225, QString("Drag Spreadsheet"));
+  cmdDrag->onClick = [this] { cmdDrag_Click(); };
   cmdXS_CurveAreas = place<CommandButton>(9240, 7035, 960, 225, QString("CurveAreas"));
   cmdXS_CurveAreas->onClick = [this] { cmdXS_CurveAreas_Click(); };
   cmdXS_Bird = place<CommandButton>(9240, 7260, 960, 225, QString("Bird"));
@@ -230,12 +233,13 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   cmdXS_CurveAreas->setEnabled(nav.has(ScreenId::CurveAreas));
   cmdXS_Side->setEnabled(nav.has(ScreenId::Side));
   cmdConstrain->setEnabled(nav.has(ScreenId::Constraints));
-  // The range, movie, family, depth, wetted-surface and drag controls do
-  // nothing yet.
+  cmdWetSur->setEnabled(nav.has(ScreenId::WetSur));
+  cmdDrag->setEnabled(nav.has(ScreenId::Drag));
+  // The range, movie, family and depth controls do nothing yet.
   for (QWidget* w : std::initializer_list<QWidget*>{
            txtStart, txtStop, txtSkip, chkDeck, chkSide, cmdRestoreOld, cmdRedraw,
-           CmdClearMulXS, cmdWetSur, cmdDrawBoat, cmboDeck, cmboSide, hsbHowPeak, hsbDeckPeakCP,
-           hsbDeckSLcp, hsbSideSLcp, hsbSideWLcp, txtWaterline, cmdDrag}) {
+           CmdClearMulXS, cmdDrawBoat, cmboDeck, cmboSide, hsbHowPeak, hsbDeckPeakCP,
+           hsbDeckSLcp, hsbSideSLcp, hsbSideWLcp, txtWaterline}) {
     w->setEnabled(false);
   }
 }
@@ -502,5 +506,19 @@ void frmCrossSec::cmdXS_Bird_Click() { navigateTo(ScreenId::Bird); }
 void frmCrossSec::cmdXS_CurveAreas_Click() { navigateTo(ScreenId::CurveAreas); }
 void frmCrossSec::cmdXS_Side_Click() { navigateTo(ScreenId::Side); }
 void frmCrossSec::cmdConstrain_Click() { navigateTo(ScreenId::Constraints); }
+
+void frmCrossSec::cmdWetSur_Click() {
+  SectionEnv e = env();
+  RunWettedSurface(e, [this] { picXS->Cls(); });
+  showSectionTexts();
+  navigateTo(ScreenId::WetSur);
+}
+
+void frmCrossSec::cmdDrag_Click() {
+  SectionEnv e = env();
+  RunDragSum(e, [this] { picXS->Cls(); });
+  showSectionTexts();
+  navigateTo(ScreenId::Drag);
+}
 
 }  // namespace sw::ui

@@ -43,6 +43,8 @@ class frmCrossSec : public Screen {
   void cmdXS_CurveAreas_Click();
   void cmdXS_Side_Click();
   void cmdConstrain_Click();
+  void cmdWetSur_Click();
+  void cmdDrag_Click();
 
   // ---- form-level values
   float rCurPosition = -1;  // -1: no current station
