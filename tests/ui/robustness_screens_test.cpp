@@ -285,13 +285,15 @@ class HostileScreens : public swtest::ScreenFixture {
   // Opens a screen the way the designer does: Home, then its button.
   void goTo(ScreenId target) {
     if (nav->currentId() == target && screen()) return;
-    if (nav->currentId() != ScreenId::Home) {
-      // Every working screen reached from home has a "Home" button.
-      for (auto& b : usableOf<CommandButton>(screen()))
-        if (b->text() == "Home") {
-          click(b);
-          break;
-        }
+    // Every working screen reached from home has a "Home" button; its
+    // sub-screens (wetted surface, constraints, drag) "Return" to it first.
+    for (int hop = 0; hop < 2 && nav->currentId() != ScreenId::Home; ++hop) {
+      CommandButton* back = nullptr;
+      for (auto& b : usableOf<CommandButton>(screen())) {
+        if (b->text() == "Home") back = b;
+        if (!back && b->text() == "Return") back = b;
+      }
+      if (back) click(back);
       step("back home");
     }
     if (target == ScreenId::Home) return;
