@@ -278,11 +278,11 @@ TEST_F(WetSurScreenTest, BowRightMirrorsTheGraphsAndSwapsTheEnds) {
 }
 
 TEST_F(WetSurScreenTest, ValuesButtonWritesTheFileAndSaysSo) {
-  swtest::ScratchCurrentFolder folder("sw_wetsur_screen_");
+  swtest::InFreshFolder folder("sw_wetsur_screen_");
   frmWetSur& s = open();
   const std::string name = "261226_0905_Values_Generic";
   QTest::mouseClick(s.cmdValuesAtPosition, Qt::LeftButton);
-  EXPECT_EQ(folder.files(), std::vector<std::string>{name});
+  EXPECT_EQ(folder.names(), std::vector<std::string>{name});
   EXPECT_EQ(swtest::splitCrLf(swtest::readAll(folder.path() / name)).size(), 512u);
   EXPECT_EQ(svc.messages.texts(),
             std::vector<std::string>{"VALUES AT POSITION of this kayak saved as " + name +
