@@ -72,8 +72,6 @@ StationsKept KeepWaterlineInsideHull(DesignState& ds) {
 
 // ---------------------------------------------------------------- boxes
 
-int16_t BoxWholeNumber(const std::string& text) { return cint(val(text)); }
-
 std::string ExponentText(float exponent) { return numText(sng(static_cast<double>(exponent) * 100.0)); }
 
 float ExponentFromBox(const std::string& boxText) { return sng(val(boxText) / 100.0); }
@@ -84,17 +82,6 @@ float CommitExponentBox(std::string& boxText, float current) {
 }
 
 // ---------------------------------------------------------------- location line
-
-bool LocLineFromBox(const std::string& boxText, int16_t length, int16_t& station, bool& capped) {
-  capped = false;
-  if (boxText.empty()) return false;
-  station = BoxWholeNumber(boxText);
-  if (station > length) {
-    station = length;
-    capped = true;
-  }
-  return true;
-}
 
 namespace {
 

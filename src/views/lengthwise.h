@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/design_state.h"
+#include "model/station_boxes.h"
 #include "section/section_surface.h"
 
 namespace sw {
@@ -63,9 +64,6 @@ StationsKept KeepWaterlineInsideHull(DesignState& ds);
 
 // ---------------------------------------------------------------- boxes
 
-// The whole number of a station or grid box (16-bit, clamped).
-int16_t BoxWholeNumber(const std::string& text);
-
 // The text of an exponent box: the exponent x 100 (single) as plain text.
 std::string ExponentText(float exponent);
 // The exponent a box or its spinner sets: the box's number / 100.
@@ -75,11 +73,6 @@ float ExponentFromBox(const std::string& boxText);
 float CommitExponentBox(std::string& boxText, float current);
 
 // ---------------------------------------------------------------- location line
-
-// The station a location box holds, capped at the length. False for an
-// empty box (the station is left alone). `capped` says the box must show
-// the capped station.
-bool LocLineFromBox(const std::string& boxText, int16_t length, int16_t& station, bool& capped);
 
 // The five readouts at a station: deck height, seam height, seam width,
 // waterline width and keel depth, each rounded half up to one decimal in

@@ -8,6 +8,7 @@
 #include "model/formatting.h"
 #include "model/hydrostatics.h"
 #include "model/numeric.h"
+#include "model/station_boxes.h"
 #include "model/table_text.h"
 #include "section/station_load.h"
 #include "section/station_section.h"
@@ -115,12 +116,9 @@ GraphStroke LocationLineStroke(const DesignState& ds, int16_t station, double he
 // ---------------------------------------------------------------- location line
 
 bool WetLocLineRule(const DesignState& ds, std::string& boxText, int16_t& station) {
-  if (boxText.empty()) return false;
-  station = cint(val(boxText));
-  if (station > ds.iLength) {
-    station = ds.iLength;
-    boxText = numText(static_cast<int>(station));
-  }
+  bool capped = false;
+  if (!LocLineFromBox(boxText, ds.iLength, station, capped)) return false;
+  if (capped) boxText = numText(static_cast<int>(station));
   return true;
 }
 
