@@ -1,0 +1,86 @@
+// The range of stations that the cross-section screen lays over one another,
+// its wetted surface, the commit rules of the "Start", "End" and "Skip"
+// boxes, and the frames of the bow-to-stern movie. The screen
+// (workbench/screens/frmCrossSec) keeps the values, paints on its picture
+// through the SectionEnv and writes back the box texts these rules return.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/design_state.h"
+#include "section/section_context.h"
+
+namespace sw {
+
+// The live range of the screen; -1 is empty.
+struct LiveRange {
+  int16_t iStart = -1;
+  int16_t iStop = -1;
+  int16_t iSkip = 0;  // 0: the first and the last station only
+  float rWetSurRange = 0;  // cm², of the range last drawn
+};
+
+// The texts of the range boxes and of the range's wetted-surface box.
+struct RangeTexts {
+  std::string start, stop, skip, allWet;
+};
+
+// Boxes a rule rewrote; the screen writes these back.
+enum RangeBoxes : unsigned {
+  kShowRangeStart = 1u << 0,
+  kShowRangeStop = 1u << 1,
+  kShowRangeSkip = 1u << 2,
+  kShowRangeAllWet = 1u << 3,
+  kShowRangeAll = kShowRangeStart | kShowRangeStop | kShowRangeSkip,
+};
+
+// Leaving "Start": its number becomes iStart, capped at the length, and
+// pulls a smaller positive stop up to it; an empty box empties the whole
+// range. iMultiStart remembers the start.
+unsigned CommitRangeStart(DesignState& ds, LiveRange& r, RangeTexts& t);
+// Leaving "End": its number becomes iStop (empty: the start), capped at the
+// length; a stop of 0 empties the range, a stop below the start pulls the
+// start down to it. iMultiStop remembers the stop.
+unsigned CommitRangeStop(DesignState& ds, LiveRange& r, RangeTexts& t);
+// Leaving "Skip": its number becomes iSkip (empty or 0: 0, and the box is
+// emptied), capped at the length. iMultiSkip remembers the skip.
+unsigned CommitRangeSkip(DesignState& ds, LiveRange& r, RangeTexts& t);
+
+// "Restore": the remembered range, a negative start raised to 0 and a stop
+// beyond the length lowered to it, into the live range and the boxes.
+unsigned RestoreRange(DesignState& ds, LiveRange& r, RangeTexts& t);
+// "Clear" and a click on "Start": the live range and its boxes emptied; the
+// remembered range stays.
+unsigned EmptyRange(LiveRange& r, RangeTexts& t);
+
+// Draws the range over what the surface shows and sets its wetted surface:
+// one station when the start is not below the stop, else the first and the
+// last station (skip 0) or every skip-th from the start while it does not
+// pass the stop. Members at or forward of iLocMaxSeamWidth are white, those
+// aft of it black; stations 0 and iLength are loaded but not drawn and
+// count with girth 0. The surface sums, over neighbouring members, their
+// mean girth times the slant distance between them (their spacing and the
+// change of the radius of the half circle with the section's area). A skip
+// of -1 (an emptied range whose "Skip" box was not left since) is the
+// "Skip" box's own empty value, 0. allWet shows the surface rounded half up
+// to a whole number, or nothing when it is 0.
+unsigned DrawSectionRange(SectionEnv& env, LiveRange& r, RangeTexts& t);
+
+// The waterline as a single line across the picture, in RGB 0, 170, 170.
+void DrawWaterlineLine(SectionEnv& env, double scaleWidth);
+
+// The stations of the movie run from 1 to this one (iLength - 1).
+int16_t LastMovieStation(const DesignState& ds);
+
+// Movie frame `station`: the waterline, the station in grey and, from the
+// fourth frame on, station - 3 drawn again in `background` (the picture's
+// own colour), which erases it, so the three latest stations stay.
+void DrawMovieFrame(SectionEnv& env, int16_t station, double scaleWidth, int32_t background);
+
+// The current station once the movie is over: kept when it is beyond the
+// bow tip, else (none or the bow tip) the remembered station, else the
+// station of the widest seam.
+float PositionAfterMovie(const DesignState& ds, float current);
+
+}  // namespace sw
