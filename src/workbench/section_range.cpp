@@ -6,6 +6,7 @@
 #include "model/numeric.h"
 #include "section/station_section.h"
 #include "workbench/cross_section.h"
+#include "workbench/wetted_surface.h"
 
 namespace sw {
 
@@ -42,7 +43,7 @@ Member drawMember(SectionEnv& env, int station) {
     drawStation(env, station, station <= ds.iLocMaxSeamWidth ? colour::kWhite : colour::kBlack, smRange);
     m.girth = env.ss.rGirth;
   }
-  m.radius = sng(std::sqrt(2.0 * env.ss.rArea / kPi));
+  m.radius = HalfCircleRadius(env.ss.rArea);
   return m;
 }
 

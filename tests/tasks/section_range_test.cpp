@@ -43,9 +43,7 @@ class SectionRangeTest : public swtest::SectionFixture {
     LoadSectionDimensions(e, p);
     const double radius = sng(std::sqrt(2.0 * s2.rArea / kPi));
     if (station == 0 || station == ds.iLength) return {0, radius};
-    int32_t colour = colour::kWhite;
-    int16_t mode = smRange;
-    DrawCrossSection(e, colour, mode);
+    DrawCrossSection(e, colour::kWhite, smRange);
     return {s2.rGirth, radius};
   }
   // The surface the range should have, summed term by term in single
