@@ -11,6 +11,7 @@ SilentMessages& fallbackMessages() { static SilentMessages m; return m; }
 SilentBeep& fallbackBeep() { static SilentBeep b; return b; }
 FixedClock& fallbackClock() { static FixedClock c; return c; }
 CancelDialogs& fallbackDialogs() { static CancelDialogs d; return d; }
+NoPacing& fallbackPacer() { static NoPacing p; return p; }
 }  // namespace
 
 DesignState::DesignState() = default;
@@ -35,6 +36,8 @@ ClockService& DesignState::clock() {
 FileDialogService& DesignState::fileDialog() {
   return services.fileDialog ? *services.fileDialog : fallbackDialogs();
 }
+
+FramePacer& DesignState::pacer() { return services.pacer ? *services.pacer : fallbackPacer(); }
 
 void SetGenericDefaults(DesignState& ds) {
   const double pi = kPi;

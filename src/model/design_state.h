@@ -157,6 +157,7 @@ struct DesignState {
   void beep();
   ClockService& clock();
   FileDialogService& fileDialog();
+  FramePacer& pacer();
 };
 
 // Puts the built-in "Generic" design into the record.

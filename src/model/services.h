@@ -53,6 +53,18 @@ class ClockService {
   virtual LocalTime now() = 0;
 };
 
+// The pace of the bow-to-stern movie: each frame stays on the picture until
+// the display's next refresh. The screen starts a frame, draws it, then lets
+// events through and asks frameDue until it says yes.
+class FramePacer {
+ public:
+  virtual ~FramePacer() = default;
+  virtual void startFrame() = 0;
+  // Waits a moment (never long, so events keep flowing) and says whether
+  // the next frame is due.
+  virtual bool frameDue() = 0;
+};
+
 // Open/save dialogs. Cancel is reported as `accepted == false`.
 struct FileDialogRequest {
   std::string title;
@@ -101,7 +113,8 @@ class PrinterService {
 };
 
 // Default services: answer every message with its default button and record
-// it, never beep, fixed clock, cancel every dialog, print nowhere. Used by
+// it, never beep, fixed clock, cancel every dialog, print nowhere, no wait
+// between movie frames. Used by
 // core tests and until the program installs the real ones.
 class SilentMessages : public MessageService {
  public:
@@ -122,6 +135,12 @@ class CancelDialogs : public FileDialogService {
  public:
   FileDialogResult run(const FileDialogRequest&) override { return {}; }
 };
+// Every frame is due at once.
+class NoPacing : public FramePacer {
+ public:
+  void startFrame() override {}
+  bool frameDue() override { return true; }
+};
 
 struct Services {
   MessageService* messages = nullptr;
@@ -129,6 +148,7 @@ struct Services {
   ClockService* clock = nullptr;
   FileDialogService* fileDialog = nullptr;
   PrinterService* printer = nullptr;  // may stay null: printing then fails cleanly
+  FramePacer* pacer = nullptr;
 };
 
 }  // namespace sw

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
+#include <algorithm>
 #include <vector>
 
 namespace sw::ui {
@@ -119,6 +121,17 @@ void QtServices::install(DesignState& ds) {
   ds.services.beep = &beep;
   ds.services.clock = &clock;
   ds.services.fileDialog = &fileDialog;
+  ds.services.pacer = &pacer;
+}
+
+void QtFramePacer::startFrame() { frame_.start(); }
+
+bool QtFramePacer::frameDue() {
+  constexpr qint64 kFrameMs = 16;
+  const qint64 left = kFrameMs - frame_.elapsed();
+  if (left <= 0) return true;
+  QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 2)));
+  return frame_.elapsed() >= kFrameMs;
 }
 
 }  // namespace sw::ui

@@ -3,6 +3,8 @@
 // qt_printer.h.
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "model/design_state.h"
 #include "model/services.h"
 
@@ -25,6 +27,17 @@ class QtClock : public ClockService {
   LocalTime now() override;
 };
 
+// One movie frame per display refresh (16 ms), waited out in short sleeps
+// so that the screen's events keep flowing.
+class QtFramePacer : public FramePacer {
+ public:
+  void startFrame() override;
+  bool frameDue() override;
+
+ private:
+  QElapsedTimer frame_;
+};
+
 // Open and save dialogs. The filter shown is the request's ("All files
 // (*.*)"), but every file is listed, those without an extension included.
 class QtFileDialog : public FileDialogService {
@@ -39,6 +52,7 @@ struct QtServices {
   QtBeep beep;
   QtClock clock;
   QtFileDialog fileDialog;
+  QtFramePacer pacer;
   void install(DesignState& ds);
 };
 

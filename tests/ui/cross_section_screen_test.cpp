@@ -198,9 +198,11 @@ TEST_F(CrossSecScreenTest, NavigationAndDisabledControls) {
   EXPECT_EQ(s.cmdConstrain->isEnabled(), nav->has(ScreenId::Constraints));
   EXPECT_TRUE(s.cmdWetSur->isEnabled());
   EXPECT_EQ(s.cmdDrag->isEnabled(), nav->has(ScreenId::Drag));
-  for (QWidget* w : std::initializer_list<QWidget*>{s.txtStart, s.cmdRedraw, s.cmdDrawBoat, s.cmboDeck,
-                                                    s.txtWaterline}) {
-    EXPECT_FALSE(w->isEnabled());
+  for (QWidget* w : std::initializer_list<QWidget*>{s.txtStart, s.txtStop, s.txtSkip, s.chkDeck, s.chkSide,
+                                                    s.cmdRestoreOld, s.cmdRedraw, s.CmdClearMulXS, s.cmdDrawBoat,
+                                                    s.cmboDeck, s.cmboSide, s.hsbHowPeak, s.hsbDeckPeakCP,
+                                                    s.hsbDeckSLcp, s.hsbSideSLcp, s.hsbSideWLcp, s.txtWaterline}) {
+    EXPECT_TRUE(w->isEnabled());
   }
   s.vsbPosition->setValue(150);
   QTest::mouseClick(s.cmdHome, Qt::LeftButton);
@@ -246,9 +248,9 @@ TEST_F(CrossSecScreenTest, RangeMemoryAndDepthBoxOnOpening) {
   frmCrossSec& s = open();
   EXPECT_EQ(ds.iMultiStop, 500);
   EXPECT_EQ(s.txtWaterline->typingLimit(), 3);
-  EXPECT_EQ(s.iStart, -1);
-  EXPECT_EQ(s.iStop, -1);
-  EXPECT_EQ(s.iSkip, 0);
+  EXPECT_EQ(s.range.iStart, -1);
+  EXPECT_EQ(s.range.iStop, -1);
+  EXPECT_EQ(s.range.iSkip, 0);
   EXPECT_EQ(s.txtStart->string(), "");
   EXPECT_EQ(s.txtAllWet->string(), "");
 }

@@ -1,21 +1,26 @@
 #include "workbench/screens/frmCrossSec.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <cmath>
 
 #include "model/formatting.h"
 #include "model/numeric.h"
 #include "platform/style.h"
 #include "section/classifiers.h"
+#include "shapes/deck.h"
+#include "shapes/sides.h"
 #include "workbench/cross_section.h"
 #include "workbench/wetted_surface.h"
+#include "workbench/section_settings.h"
 
 namespace sw::ui {
 
 namespace {
 
-// Colours of the picture's waterline and water.
-constexpr int32_t kWaterLine = colour::kLightTeal;
+// Colour of the picture's water.
 constexpr int32_t kWater = colour::kTeal;
 
 // The largest angle, in single precision, that still counts as a limit for
@@ -32,6 +37,8 @@ std::string readout(float value) {
 }
 
 void setText(QLabel* l, const std::string& s) { l->setText(QString::fromStdString(s)); }
+
+void setNumber(QLabel* l, int v) { setText(l, numText(v)); }
 
 }  // namespace
 
@@ -79,14 +86,23 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   txtStart->setAlignment(Qt::AlignHCenter);
   txtStop->setAlignment(Qt::AlignHCenter);
   for (EntryBox* b : {txtStart, txtStop, txtSkip}) b->setFilter(EntryBox::Filter::Digits);
+  txtStart->onLostFocus = [this] { txtStart_LostFocus(); };
+  txtStop->onLostFocus = [this] { txtStop_LostFocus(); };
+  txtSkip->onLostFocus = [this] { txtSkip_LostFocus(); };
+  lblStart->onClick = [this] { lblStart_Click(); };
   chkDeck = place<CheckBox>(frmMulSec, 7665, 525, 1455, 225, QString("ShowDeck"));
   chkSide = place<CheckBox>(frmMulSec, 7665, 840, 1455, 225, QString("Show Sides"));
+  chkDeck->onMouseUp = [this] { chkDeck_MouseUp(); };
+  chkSide->onMouseUp = [this] { chkSide_MouseUp(); };
   cmdRestoreOld = place<CommandButton>(frmMulSec, 7875, 1365, 855, 330, QString("Restore"));
   cmdRestoreOld->setToolTip("Restores the last values used and draws the cross-sections");
   cmdRedraw = place<CommandButton>(frmMulSec, 8820, 1365, 855, 330, QString("Draw"));
   cmdRedraw->setToolTip("Draw the cross-sections over the range specified");
   CmdClearMulXS = place<CommandButton>(frmMulSec, 9765, 1365, 855, 330, QString("Clear"));
   CmdClearMulXS->setToolTip("Clears the start, end and interval values");
+  cmdRestoreOld->onClick = [this] { whenStill([this] { cmdRestoreOld_Click(); }); };
+  cmdRedraw->onClick = [this] { whenStill([this] { cmdRedraw_Click(); }); };
+  CmdClearMulXS->onClick = [this] { whenStill([this] { CmdClearMulXS_Click(); }); };
   lblWetSurStaSto = place<QLabel>(frmMulSec, kFrameLeft + 210, kFrameTop + 1785, 2010, 225,
                                   QString("Wetted Surface (Start-End)"));
   txtAllWet = place<EntryBox>(frmMulSec, kFrameLeft + 2310, kFrameTop + 1680, 750, 285);
@@ -112,6 +128,7 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   setRoleColour(cmdDrawBoat, QPalette::Button, colour::kSilver);
   setBold(cmdDrawBoat);
   cmdDrawBoat->setToolTip("Show Movie of Cross-Sections From Bow to Stern");
+  cmdDrawBoat->onClick = [this] { cmdDrawBoat_Click(); };
   chkIncStrPos = place<CheckBox>(9135, 2940, 1905, 225, QString("Include Straight Lines"));
   setTextColour(chkIncStrPos, colour::kCyan);
   chkIncStrPos->setToolTip("Displays straight lines joining the constraining points of the cross-section");
@@ -158,6 +175,8 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   lblSideShape = place<QLabel>(9345, 5250, 390, 225, QString("Side"));
   cmboSide = place<QComboBox>(9765, 5250, 1185, 315);
   cmboSide->setToolTip("Choose a family of side curves");
+  connect(cmboDeck, &QComboBox::currentIndexChanged, this, [this] { CmboDeck_Click(); });
+  connect(cmboSide, &QComboBox::currentIndexChanged, this, [this] { cmboSide_Click(); });
   // "Arched" at the bar's left end (0, the fullest arch), "Flat" at its right.
   lblArch = place<QLabel>(7560, 5670, 900, 225, QString("Arched"));
   lblFlat = place<QLabel>(9870, 5670, 900, 225, QString("Flat"));
@@ -174,6 +193,11 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   hsbSideWLcp = place<ScrollBar>(9450, 6615, 1080, 225, Qt::Horizontal);
   lblSideWLcp = place<QLabel>(10590, 6615, 330, 255, QString());
   for (ScrollBar* b : {hsbDeckPeakCP, hsbDeckSLcp, hsbSideSLcp, hsbSideWLcp}) b->setRangeQuietly(1, 9);
+  hsbHowPeak->onChange = [this] { hsbHowPeak_Change(); };
+  hsbDeckPeakCP->onChange = [this] { hsbDeckPeakCP_Change(); };
+  hsbDeckSLcp->onChange = [this] { hsbDeckSLcp_Change(); };
+  hsbSideSLcp->onChange = [this] { hsbSideSLcp_Change(); };
+  hsbSideWLcp->onChange = [this] { hsbSideWLcp_Change(); };
   for (QLabel* l : {lblHowPeaked, lblDeckPeakCP, lblDeckSLcp, lblSideSLcp, lblSideWLcp}) {
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
@@ -184,6 +208,7 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   lblWaterline = place<QLabel>(7560, 7035, 700, 225, QString("Waterline"));
   txtWaterline = place<EntryBox>(8295, 7035, 495, 285);
   txtWaterline->setFilter(EntryBox::Filter::DigitsAndPoint);
+  txtWaterline->onLostFocus = [this] { txtWaterline_LostFocus(); };
 
   // ---- buttons
   cmdConstrain = place<CommandButton>(7560, 7455, 1485, 225, QString("Constraints..."));
@@ -235,18 +260,16 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   cmdConstrain->setEnabled(nav.has(ScreenId::Constraints));
   cmdWetSur->setEnabled(nav.has(ScreenId::WetSur));
   cmdDrag->setEnabled(nav.has(ScreenId::Drag));
-  // The range, movie, family and depth controls do nothing yet.
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           txtStart, txtStop, txtSkip, chkDeck, chkSide, cmdRestoreOld, cmdRedraw,
-           CmdClearMulXS, cmdDrawBoat, cmboDeck, cmboSide, hsbHowPeak, hsbDeckPeakCP,
-           hsbDeckSLcp, hsbSideSLcp, hsbSideWLcp, txtWaterline}) {
-    w->setEnabled(false);
-  }
 }
 
 frmCrossSec::~frmCrossSec() = default;
 
-SectionEnv frmCrossSec::env() { return SectionEnv{ds(), ss, ctx, *surf_}; }
+SectionEnv frmCrossSec::env() {
+  // The section code reads the two check boxes.
+  ctx.chkDeck = static_cast<int16_t>(chkDeck->value());
+  ctx.chkSide = static_cast<int16_t>(chkSide->value());
+  return SectionEnv{ds(), ss, ctx, *surf_};
+}
 
 bool frmCrossSec::insideHull() {
   return rCurPosition != -1 && rCurPosition > 0 && rCurPosition < ds().iLength;
@@ -260,29 +283,262 @@ void frmCrossSec::showSectionTexts() {
 }
 
 void frmCrossSec::drawCurrentSection() {
-  ctx.chkDeck = static_cast<int16_t>(chkDeck->value());
-  ctx.chkSide = static_cast<int16_t>(chkSide->value());
-  int32_t colour = colour::kYellow;
-  int16_t mode = smCurrent;
   SectionEnv e = env();
-  DrawCrossSection(e, colour, mode);
+  DrawCrossSection(e, colour::kYellow, smCurrent);
+  drawnPosition_ = ss.rPosition;
+  drawnWaterAng_ = ss.rWaterAng;
   showSectionTexts();
 }
 
+void frmCrossSec::reloadCurrent() {
+  if (rCurPosition < 0) return;
+  SectionEnv e = env();
+  LoadSectionDimensions(e, rCurPosition);
+  if (insideHull()) drawCurrentSection();
+}
+
+bool frmCrossSec::reloadCurrentForOutline() {
+  if (!insideHull()) return false;
+  // A range or the movie may have loaded another station since.
+  SectionEnv e = env();
+  LoadSectionDimensions(e, rCurPosition);
+  if (drawnPosition_ == ss.rPosition) ss.rWaterAng = drawnWaterAng_;
+  return true;
+}
+
+void frmCrossSec::drawDeckOnly() {
+  if (!reloadCurrentForOutline()) return;
+  SectionEnv e = env();
+  DrawDeck(e, ss.rSeamHt, ss.rSeamWidth, ss.rPeakHt, colour::kYellow);
+  showSectionTexts();
+}
+
+void frmCrossSec::drawSidesOnly() {
+  if (!reloadCurrentForOutline()) return;
+  SectionEnv e = env();
+  DrawSides(e, ss.rSeamHt, ss.rSeamWidth, ss.rWatWid, colour::kYellow);
+  showSectionTexts();
+}
+
+// ---------------------------------------------------------------- range
+
+RangeTexts frmCrossSec::rangeTexts() const {
+  return {txtStart->string(), txtStop->string(), txtSkip->string(), txtAllWet->string()};
+}
+
+void frmCrossSec::showRangeTexts(unsigned shown, const RangeTexts& t) {
+  if (shown & kShowRangeStart) txtStart->setString(t.start);
+  if (shown & kShowRangeStop) txtStop->setString(t.stop);
+  if (shown & kShowRangeSkip) txtSkip->setString(t.skip);
+  if (shown & kShowRangeAllWet) txtAllWet->setString(t.allWet);
+}
+
 void frmCrossSec::DrawSectionRange() {
-  // The live range stays empty (iStart = -1) until its boxes take input:
-  // nothing is drawn and the range's wetted surface box is emptied.
-  rWetSurRange = 0;
-  ss.rGirth = 0;
-  txtAllWet->setString("");
+  RangeTexts t = rangeTexts();
+  SectionEnv e = env();
+  showRangeTexts(sw::DrawSectionRange(e, range, t), t);
+  showSectionTexts();
+}
+
+void frmCrossSec::txtStart_LostFocus() {
+  RangeTexts t = rangeTexts();
+  showRangeTexts(CommitRangeStart(ds(), range, t), t);
+}
+
+void frmCrossSec::txtStop_LostFocus() {
+  RangeTexts t = rangeTexts();
+  showRangeTexts(CommitRangeStop(ds(), range, t), t);
+}
+
+void frmCrossSec::txtSkip_LostFocus() {
+  RangeTexts t = rangeTexts();
+  showRangeTexts(CommitRangeSkip(ds(), range, t), t);
+}
+
+void frmCrossSec::cmdRedraw_Click() { DrawSectionRange(); }
+
+void frmCrossSec::cmdRestoreOld_Click() {
+  RangeTexts t = rangeTexts();
+  showRangeTexts(RestoreRange(ds(), range, t), t);
+  DrawSectionRange();
+}
+
+void frmCrossSec::CmdClearMulXS_Click() {
+  RangeTexts t = rangeTexts();
+  showRangeTexts(EmptyRange(range, t), t);
+  picXS->Cls();
+  DrawWater();
+  DrawSectionRange();
+  reloadCurrent();
+}
+
+void frmCrossSec::lblStart_Click() {
+  RangeTexts t = rangeTexts();
+  showRangeTexts(EmptyRange(range, t), t);
+}
+
+void frmCrossSec::redrawRangeOnly() {
+  picXS->Cls();
+  DrawSectionRange();
+}
+
+void frmCrossSec::chkDeck_MouseUp() { redrawRangeOnly(); }
+void frmCrossSec::chkSide_MouseUp() { redrawRangeOnly(); }
+
+// ---------------------------------------------------------------- movie
+
+void frmCrossSec::whenStill(std::function<void()> action) {
+  if (!movie_.playing) {
+    action();
+    return;
+  }
+  movie_.after = std::move(action);
+  movie_.stop = true;
+}
+
+void frmCrossSec::movieFrame(int16_t station) {
+  txtPosition->setString(numText(static_cast<int>(station)));
+  SectionEnv e = env();
+  DrawMovieFrame(e, station, picXS->scaleWidth(), picXS->backColour());
+  showSectionTexts();
+}
+
+bool frmCrossSec::playMovie() {
+  QPointer<frmCrossSec> alive(this);
+  picXS->Cls();
+  const int16_t last = LastMovieStation(ds());
+  FramePacer& pacer = ds().pacer();
+  for (int16_t p = 1; p <= last; ++p) {
+    pacer.startFrame();
+    movieFrame(p);
+    // Events go through while the frame waits for the display's next
+    // refresh; a navigation button may have left the screen meanwhile.
+    do {
+      QCoreApplication::processEvents();
+      if (!alive || nav().current() != this) return false;
+      if (movie_.stop || movie_.restart) return true;
+    } while (!pacer.frameDue());
+  }
+  return true;
+}
+
+void frmCrossSec::cmdDrawBoat_Click() {
+  if (movie_.playing) {
+    movie_.restart = true;
+    return;
+  }
+  movie_.playing = true;
+  movie_.after = nullptr;
+  bool stayed;
+  do {
+    movie_.restart = false;
+    movie_.stop = false;
+    stayed = playMovie();
+  } while (stayed && movie_.restart);
+  // The screen was left: it is on its way out and is not drawn on again.
+  if (!stayed) return;
+  movie_.playing = false;
+
+  rCurPosition = PositionAfterMovie(ds(), rCurPosition);
+  txtPosition->setString(numText(rCurPosition));
+  picXS->Cls();
+  DrawWater();
+  reloadCurrent();
+  if (auto after = std::exchange(movie_.after, nullptr)) after();
+}
+
+// ---------------------------------------------------------------- families and depth
+
+void frmCrossSec::showDeckControls() {
+  DesignState& d = ds();
+  const bool arched = d.iDeckShape == deckArched;
+  if (arched) {
+    hsbHowPeak->setVisible(true);
+    hsbHowPeak->setValue(d.iHowPeak);
+    ss.rHowPeak = sng(d.iHowPeak / 10.0);
+    setNumber(lblHowPeaked, d.iHowPeak);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{hsbHowPeak, lblFlat, lblArch, lblHowPeaked})
+    w->setVisible(arched);
+  const bool bezier = d.iDeckShape == deckBezier;
+  if (bezier) {
+    hsbDeckPeakCP->setValue(d.iDeckPeakCP);
+    hsbDeckSLcp->setValue(d.iDeckSLcp);
+    setNumber(lblDeckPeakCP, d.iDeckPeakCP);
+    setNumber(lblDeckSLcp, d.iDeckSLcp);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{hsbDeckPeakCP, hsbDeckSLcp, lblDeckPeakCP, lblDeckSLcp})
+    w->setVisible(bezier);
+}
+
+void frmCrossSec::showSideControls() {
+  DesignState& d = ds();
+  const bool bezier = d.iSideShape == sideBezier;
+  if (bezier) {
+    hsbSideWLcp->setValue(d.iSideWLcp);
+    hsbSideSLcp->setValue(d.iSideSLcp);
+    setNumber(lblSideWLcp, d.iSideWLcp);
+    setNumber(lblSideSLcp, d.iSideSLcp);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{hsbSideWLcp, hsbSideSLcp, lblSideWLcp, lblSideSLcp})
+    w->setVisible(bezier);
+}
+
+void frmCrossSec::CmboDeck_Click() {
+  ds().iDeckShape = static_cast<int16_t>(cmboDeck->currentIndex());
+  showDeckControls();
+  if (reloadCurrentForOutline()) drawCurrentSection();
+}
+
+void frmCrossSec::cmboSide_Click() {
+  ds().iSideShape = static_cast<int16_t>(cmboSide->currentIndex());
+  if (reloadCurrentForOutline()) drawCurrentSection();
+  showSideControls();
+}
+
+void frmCrossSec::hsbHowPeak_Change() {
+  ds().iHowPeak = static_cast<int16_t>(hsbHowPeak->value());
+  ss.rHowPeak = sng(ds().iHowPeak / 10.0);
+  setNumber(lblHowPeaked, ds().iHowPeak);
+  drawDeckOnly();
+}
+
+void frmCrossSec::hsbDeckPeakCP_Change() {
+  ds().iDeckPeakCP = static_cast<int16_t>(hsbDeckPeakCP->value());
+  setNumber(lblDeckPeakCP, ds().iDeckPeakCP);
+  drawDeckOnly();
+}
+
+void frmCrossSec::hsbDeckSLcp_Change() {
+  ds().iDeckSLcp = static_cast<int16_t>(hsbDeckSLcp->value());
+  setNumber(lblDeckSLcp, ds().iDeckSLcp);
+  drawDeckOnly();
+}
+
+void frmCrossSec::hsbSideSLcp_Change() {
+  ds().iSideSLcp = static_cast<int16_t>(hsbSideSLcp->value());
+  setNumber(lblSideSLcp, ds().iSideSLcp);
+  drawSidesOnly();
+}
+
+void frmCrossSec::hsbSideWLcp_Change() {
+  ds().iSideWLcp = static_cast<int16_t>(hsbSideWLcp->value());
+  setNumber(lblSideWLcp, ds().iSideWLcp);
+  drawSidesOnly();
+}
+
+void frmCrossSec::txtWaterline_LostFocus() {
+  std::string t = txtWaterline->string();
+  CommitWaterlineDepth(ds(), t);
+  txtWaterline->setString(t);
+  DrawSectionRange();
+  reloadCurrent();
 }
 
 void frmCrossSec::Form_Load() {
   DesignState& d = ds();
   {
     SectionEnv e = env();
-    ctx.chkDeck = static_cast<int16_t>(chkDeck->value());
-    ctx.chkSide = static_cast<int16_t>(chkSide->value());
     FindWaterAngleAnchors(e);
     showSectionTexts();
   }
@@ -294,13 +550,13 @@ void frmCrossSec::Form_Load() {
   if (rCurPosition >= d.iLength) rCurPosition = d.iLocMaxSeamWidth;
   txtPosition->setString(numText(rCurPosition));
 
-  iSkip = 0;
-  iStart = -1;
-  iStop = -1;
+  range.iSkip = 0;
+  range.iStart = -1;
+  range.iStop = -1;
   if (d.iMultiStop == 0) d.iMultiStop = d.iLength;
   if (d.iMultiSkip == 0) d.iMultiSkip = 20;
 
-  rWetSurRange = 0;
+  range.rWetSurRange = 0;
   for (EntryBox* b : {txtAllWet, txtStart, txtStop, txtSkip}) b->setString("");
 
   chkDeck->setValue(1);
@@ -316,40 +572,21 @@ void frmCrossSec::Form_Load() {
   ctx.lblWhichBottom = numText(static_cast<int>(iWhichBottom(ss.rWatWid, ss.rDepth, ss.rArea, d.rMinKeelWidth)));
   showSectionTexts();
 
-  cmboDeck->clear();
-  cmboDeck->addItems({"SemiEllipse", "Arched", "Bezier"});
+  // Filling the lists runs no handler; choosing the design's family runs
+  // the list's click handler.
+  {
+    const QSignalBlocker quietDeck(cmboDeck), quietSide(cmboSide);
+    cmboDeck->clear();
+    cmboDeck->addItems({"SemiEllipse", "Arched", "Bezier"});
+    cmboSide->clear();
+    cmboSide->addItems({"Hollow", "Straight", "Bezier", "Circle"});
+    cmboDeck->setCurrentIndex(-1);
+    cmboSide->setCurrentIndex(-1);
+  }
   cmboDeck->setCurrentIndex(d.iDeckShape >= 0 && d.iDeckShape <= 2 ? d.iDeckShape : -1);
-  cmboSide->clear();
-  cmboSide->addItems({"Hollow", "Straight", "Bezier", "Circle"});
   cmboSide->setCurrentIndex(d.iSideShape >= 0 && d.iSideShape <= 3 ? d.iSideShape : -1);
-
-  const bool sideBezierShown = d.iSideShape == sideBezier;
-  if (sideBezierShown) {
-    hsbSideWLcp->setValue(d.iSideWLcp);
-    hsbSideSLcp->setValue(d.iSideSLcp);
-    lblSideWLcp->setText(QString::fromStdString(numText(static_cast<int>(d.iSideWLcp))));
-    lblSideSLcp->setText(QString::fromStdString(numText(static_cast<int>(d.iSideSLcp))));
-  }
-  for (QWidget* w : std::initializer_list<QWidget*>{hsbSideWLcp, hsbSideSLcp, lblSideWLcp, lblSideSLcp})
-    w->setVisible(sideBezierShown);
-
-  const bool arched = d.iDeckShape == deckArched;
-  if (arched) {
-    hsbHowPeak->setValue(d.iHowPeak);
-    lblHowPeaked->setText(QString::fromStdString(numText(static_cast<int>(d.iHowPeak))));
-    ss.rHowPeak = sng(d.iHowPeak / 10.0);
-  }
-  for (QWidget* w : std::initializer_list<QWidget*>{hsbHowPeak, lblFlat, lblArch, lblHowPeaked})
-    w->setVisible(arched);
-  const bool deckBezierShown = d.iDeckShape == deckBezier;
-  if (deckBezierShown) {
-    hsbDeckPeakCP->setValue(d.iDeckPeakCP);
-    hsbDeckSLcp->setValue(d.iDeckSLcp);
-    lblDeckPeakCP->setText(QString::fromStdString(numText(static_cast<int>(d.iDeckPeakCP))));
-    lblDeckSLcp->setText(QString::fromStdString(numText(static_cast<int>(d.iDeckSLcp))));
-  }
-  for (QWidget* w : std::initializer_list<QWidget*>{hsbDeckPeakCP, hsbDeckSLcp, lblDeckPeakCP, lblDeckSLcp})
-    w->setVisible(deckBezierShown);
+  showSideControls();
+  showDeckControls();
 
   // The range first, then the value: the change handler fills the
   // readouts, draws and remembers the station.
@@ -357,7 +594,7 @@ void frmCrossSec::Form_Load() {
   vsbPosition->setSteps(1, d.iLength > 1000 ? 10 : 5);
   vsbPosition->setValue(static_cast<int>(cint(vbInt(rCurPosition))));
 
-  txtWaterline->setTypingLimit(d.bJumbo ? 3 : 2);
+  txtWaterline->setTypingLimit(WaterlineDepthChars(d));
 }
 
 void frmCrossSec::Form_Activate() {
@@ -412,11 +649,7 @@ void frmCrossSec::picXS_Click() {
   picXS->Cls();
   DrawWater();
   DrawSectionRange();
-  if (rCurPosition >= 0) {
-    SectionEnv e = env();
-    LoadSectionDimensions(e, rCurPosition);
-    if (insideHull()) drawCurrentSection();
-  }
+  reloadCurrent();
 }
 
 void frmCrossSec::readoutStep() {
@@ -448,7 +681,10 @@ void frmCrossSec::vsbPosition_Change() {
   rCurPosition = static_cast<float>(vsbPosition->value());
   txtPosition->setString(numText(vsbPosition->value()));
   picXS->Cls();
-  picXS->line(0, ss.rWaterlineY, picXS->scaleWidth(), ss.rWaterlineY, kWaterLine);
+  {
+    SectionEnv e = env();
+    DrawWaterlineLine(e, picXS->scaleWidth());
+  }
   readoutStep();
   ds().iXSPosition = cint(vbInt(rCurPosition));
 }
@@ -490,11 +726,7 @@ void frmCrossSec::chkIncStrPos_Click() {
   ds().iIncStrPos = static_cast<int16_t>(chkIncStrPos->value());
   picXS->Cls();
   DrawSectionRange();
-  if (rCurPosition >= 0) {
-    SectionEnv e = env();
-    LoadSectionDimensions(e, rCurPosition);
-    if (insideHull()) drawCurrentSection();
-  }
+  reloadCurrent();
 }
 
 void frmCrossSec::navigateTo(ScreenId target) {

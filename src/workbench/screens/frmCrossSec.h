@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <functional>
 #include <memory>
 
 #include "platform/controls.h"
@@ -16,6 +17,7 @@
 #include "platform/screen.h"
 #include "section/section_context.h"
 #include "section/station_section.h"
+#include "workbench/section_range.h"
 
 namespace sw::ui {
 
@@ -38,6 +40,34 @@ class frmCrossSec : public Screen {
   void lblPosition_Click();
   void chkIncStrPos_Click();
 
+  void txtStart_LostFocus();
+  void txtStop_LostFocus();
+  void txtSkip_LostFocus();
+  void cmdRedraw_Click();
+  void cmdRestoreOld_Click();
+  void CmdClearMulXS_Click();
+  void lblStart_Click();
+  void chkDeck_MouseUp();
+  void chkSide_MouseUp();
+  // The movie: every station from bow to stern, one frame per display
+  // refresh, with the three latest left on the picture.
+  void cmdDrawBoat_Click();
+  // One frame of it, without the wait (the benchmark times this).
+  void movieFrame(int16_t station);
+  bool moviePlaying() const { return movie_.playing; }
+
+  void CmboDeck_Click();
+  void cmboSide_Click();
+  void hsbHowPeak_Change();
+  void hsbDeckPeakCP_Change();
+  void hsbDeckSLcp_Change();
+  void hsbSideSLcp_Change();
+  void hsbSideWLcp_Change();
+  void txtWaterline_LostFocus();
+
+  // Draws the live range over the picture and shows its wetted surface.
+  void DrawSectionRange();
+
   void cmdHome_Click();
   void cmdXS_Bird_Click();
   void cmdXS_CurveAreas_Click();
@@ -48,8 +78,7 @@ class frmCrossSec : public Screen {
 
   // ---- form-level values
   float rCurPosition = -1;  // -1: no current station
-  int16_t iStart = -1, iStop = -1, iSkip = 0;
-  float rWetSurRange = 0;
+  LiveRange range;  // iStart, iStop, iSkip and rWetSurRange
   int16_t iScaleMargin = 1;
   StationSection ss;
   // The texts the section code writes and the check boxes it reads; copied
@@ -143,13 +172,44 @@ class frmCrossSec : public Screen {
   void readoutStep();
   // The current station in yellow as the current section.
   void drawCurrentSection();
-  // The laid-over range of stations (empty until the range boxes work).
-  void DrawSectionRange();
+  // Loads the current station, if there is one, and draws it when it is
+  // inside the hull.
+  void reloadCurrent();
+  // Loads the current station again for a drawing that takes the loaded
+  // one, with the water angle its section was last drawn with; false when
+  // there is no current station inside the hull.
+  bool reloadCurrentForOutline();
+  void drawDeckOnly();
+  void drawSidesOnly();
+  // The range over a cleared picture, as the two check boxes redraw it.
+  void redrawRangeOnly();
+  RangeTexts rangeTexts() const;
+  void showRangeTexts(unsigned shown, const RangeTexts& t);
+  // The family controls as the record says: the arch bar and its labels,
+  // the Bezier deck bars, the Bezier topside bars.
+  void showDeckControls();
+  void showSideControls();
+  // Runs the action now or, while the movie plays, stops the movie at its
+  // next frame and runs the action once the movie has ended.
+  void whenStill(std::function<void()> action);
+  // Plays the frames once; false when the screen was left meanwhile.
+  bool playMovie();
   // Copies the section code's label texts into the real labels.
   void showSectionTexts();
   void navigateTo(ScreenId target);
 
   std::unique_ptr<PictureSurface> surf_;
+  // The current station and the water angle its section was last drawn
+  // with (a handle bar draws only the deck or the sides, which start from
+  // it).
+  float drawnPosition_ = -1;
+  float drawnWaterAng_ = 0;
+  struct Movie {
+    bool playing = false;
+    bool restart = false;  // "|>" again
+    bool stop = false;
+    std::function<void()> after;  // what was asked for meanwhile
+  } movie_;
 };
 
 }  // namespace sw::ui
