@@ -1,7 +1,9 @@
 // One redraw of the current station on the cross-section screen's picture
 // (clear, water, solve, topsides, deck), as a click into the picture does
 // it: it has to stay well under 5 ms so that the position bar follows the
-// hand.
+// hand. And one frame of the bow-to-stern movie (waterline, solve, topsides
+// and deck of a station, the same again to erase the one three back): well
+// under 1 ms, so that the display's refresh, not the drawing, paces it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,24 +26,50 @@ QApplication& app() {
   return *a;
 }
 
-void redraw(benchmark::State& state, float position, int16_t deck, int16_t side) {
-  app();
+// The cross-section screen opened on the Generic design with these
+// families, at that station.
+struct OpenScreen {
+  OpenScreen(float position, int16_t deck, int16_t side) : nav(ds) {
+    app();
+    sw::StartUpDesign(ds);
+    ds.iXSPosition = static_cast<int16_t>(position);
+    ds.iDeckShape = deck;
+    ds.iSideShape = side;
+    sw::ui::RegisterScreens(nav);
+    nav.open(sw::ui::ScreenId::CrossSec);
+    xs = dynamic_cast<sw::ui::frmCrossSec*>(nav.current());
+  }
   sw::DesignState ds;
-  sw::StartUpDesign(ds);
-  ds.iXSPosition = static_cast<int16_t>(position);
-  ds.iDeckShape = deck;
-  ds.iSideShape = side;
-  sw::ui::Navigator nav(ds);
-  sw::ui::RegisterScreens(nav);
-  nav.open(sw::ui::ScreenId::CrossSec);
-  auto* xs = dynamic_cast<sw::ui::frmCrossSec*>(nav.current());
-  if (!xs) {
+  sw::ui::Navigator nav;
+  sw::ui::frmCrossSec* xs = nullptr;
+};
+
+void redraw(benchmark::State& state, float position, int16_t deck, int16_t side) {
+  OpenScreen open(position, deck, side);
+  if (!open.xs) {
     state.SkipWithError("no cross-section screen");
     return;
   }
   for (auto _ : state) {
-    xs->picXS_Click();
-    benchmark::DoNotOptimize(xs->ss.rWaterAng);
+    open.xs->picXS_Click();
+    benchmark::DoNotOptimize(open.xs->ss.rWaterAng);
+  }
+}
+
+// Frames from bow to stern and round again, as the movie draws them.
+void movieFrames(benchmark::State& state, int16_t deck, int16_t side) {
+  OpenScreen open(320, deck, side);
+  if (!open.xs) {
+    state.SkipWithError("no cross-section screen");
+    return;
+  }
+  open.xs->picXS->Cls();
+  const int16_t last = static_cast<int16_t>(open.ds.iLength - 1);
+  int16_t p = 0;
+  for (auto _ : state) {
+    p = p >= last ? int16_t{4} : static_cast<int16_t>(p + 1);
+    open.xs->movieFrame(p);
+    benchmark::DoNotOptimize(open.xs->ss.rWaterAng);
   }
 }
 
@@ -53,5 +81,11 @@ BENCHMARK(BM_RedrawBowStationBezierDeckHollowSides)->Unit(benchmark::kMicrosecon
 
 void BM_RedrawSternStationArchedDeckCircleSides(benchmark::State& state) { redraw(state, 450, 1, 3); }
 BENCHMARK(BM_RedrawSternStationArchedDeckCircleSides)->Unit(benchmark::kMicrosecond);
+
+void BM_MovieFrameGeneric(benchmark::State& state) { movieFrames(state, 0, 2); }
+BENCHMARK(BM_MovieFrameGeneric)->Unit(benchmark::kMicrosecond);
+
+void BM_MovieFrameBezierDeckHollowSides(benchmark::State& state) { movieFrames(state, 2, 0); }
+BENCHMARK(BM_MovieFrameBezierDeckHollowSides)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -615,6 +615,10 @@ void frmCrossSec::Form_Activate() {
   setTextColour(chkIncStrPos, constrained ? colour::kGreen : colour::kCyan);
 
   setCaption(d.sKayakName + ": Cross-Section");
+  // The focus starts on the position bar: an untouched, empty range box
+  // that had it would commit on the first button click and forget the
+  // remembered range.
+  vsbPosition->setFocus(Qt::OtherFocusReason);
 
   if (d.bGoingToPrint) {
     d.bGoingToPrint = false;
