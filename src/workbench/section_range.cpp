@@ -1,7 +1,5 @@
 #include "workbench/section_range.h"
 
-#include <cmath>
-
 #include "model/formatting.h"
 #include "model/numeric.h"
 #include "section/station_section.h"
@@ -11,8 +9,6 @@
 namespace sw {
 
 namespace {
-
-constexpr int32_t kWaterlineColour = 0xAAAA00;  // RGB 0, 170, 170
 
 // A range box's text read as a whole number (the boxes take digits only).
 int16_t boxNumber(const std::string& text) { return cint(val(text)); }
@@ -51,7 +47,7 @@ Member drawMember(SectionEnv& env, int station) {
 // spacing is squared in floating point (16-bit squares overflow from 182 cm).
 double surfaceTerm(const Member& a, const Member& b, double spacing) {
   const double dr = static_cast<double>(b.radius) - a.radius;
-  return (static_cast<double>(a.girth) + b.girth) / 2 * std::sqrt(spacing * spacing + dr * dr);
+  return (static_cast<double>(a.girth) + b.girth) / 2 * squareRoot(spacing * spacing + dr * dr);
 }
 
 }  // namespace
@@ -178,7 +174,7 @@ unsigned DrawSectionRange(SectionEnv& env, LiveRange& r, RangeTexts& t) {
 
 void DrawWaterlineLine(SectionEnv& env, double scaleWidth) {
   const double y = env.ss.rWaterlineY;
-  env.surf.Line(0, y, scaleWidth, y, kWaterlineColour);
+  env.surf.Line(0, y, scaleWidth, y, colour::kLightTeal);
 }
 
 int16_t LastMovieStation(const DesignState& ds) { return static_cast<int16_t>(ds.iLength - 1); }

@@ -1,7 +1,5 @@
 #include "workbench/section_settings.h"
 
-#include <cmath>
-
 #include "model/numeric.h"
 
 namespace sw {

@@ -48,7 +48,8 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   ctx.lblWaterAng = "WaterAng";
 
   picXS = place<PictureBox>(0, 0, 7470, 7575);
-  picXS->setBackColour(toBgr(QApplication::palette().color(QPalette::Button)));
+  // The classic button face, which the movie also erases with.
+  picXS->setBackColour(colour::kSilver);
   picXS->Cls();
   picXS->onClick = [this] { picXS_Click(); };
   surf_ = std::make_unique<PictureSurface>(ds, *picXS);
