@@ -4,6 +4,7 @@
 #include "plans/screens/frmPrint.h"
 #include "workbench/screens/frmCrossSec.h"
 #include "workbench/screens/frmWetSur.h"
+#include "views/screens/frmBird.h"
 #include "views/screens/frmCurveAreas.h"
 #include "views/screens/frmHatch.h"
 #include "views/screens/frmSide.h"
@@ -17,6 +18,7 @@ void RegisterScreens(Navigator& nav) {
   nav.registerScreen(ScreenId::WetSur, [](Navigator& n, DesignState& ds) { return new frmWetSur(n, ds); });
   nav.registerScreen(ScreenId::CurveAreas, [](Navigator& n, DesignState& ds) { return new frmCurveAreas(n, ds); });
   nav.registerScreen(ScreenId::Hatch, [](Navigator& n, DesignState& ds) { return new frmHatch(n, ds); });
+  nav.registerScreen(ScreenId::Bird, [](Navigator& n, DesignState& ds) { return new frmBird(n, ds); });
   nav.registerScreen(ScreenId::Side, [](Navigator& n, DesignState& ds) { return new frmSide(n, ds); });
 }
 

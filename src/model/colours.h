@@ -31,5 +31,6 @@ inline constexpr int32_t kPalePink = 0xFFEEFF;     // RGB 255, 238, 255
 inline constexpr int32_t kOrange = 0x0080FF;       // RGB 255, 128, 0
 inline constexpr int32_t kDarkBlue = 0xC00000;     // RGB 0, 0, 192
 inline constexpr int32_t kCharcoal = 0x303030;     // RGB 48, 48, 48: behind captions that read poorly on silver
+inline constexpr int32_t kRust = 0x0040C0;         // RGB 192, 64, 0
 
 }  // namespace sw::colour

@@ -5,6 +5,7 @@
 
 #include "model/colours.h"
 #include "model/curves.h"
+#include "model/curves_internal.h"
 #include "model/formatting.h"
 #include "model/numeric.h"
 
@@ -176,8 +177,10 @@ std::vector<PlanLine> PlanCurveLines(const PlanCurve& c, double mid, int32_t cur
     lines.push_back({end, sng(mid - endHalf), end, sng(mid + endHalf), tickColour});
     float px = end, low = sng(mid + endHalf), up = sng(mid - endHalf);
     for (int t = 0; t <= 90; ++t) {
-      const float x = sng(c.widest - (static_cast<double>(c.widest) - end) * rCosExp(t, midExp));
-      const double h = K * rSinExp(t, endExp) + endHalf;
+      // An exponent of 0 is drawn as the curve functions evaluate it.
+      const float x =
+          sng(c.widest - (static_cast<double>(c.widest) - end) * rCosExp(t, curve_detail::usableExponent(midExp)));
+      const double h = K * rSinExp(t, curve_detail::usableExponent(endExp)) + endHalf;
       const float nlow = sng(mid + h), nup = sng(mid - h);
       lines.push_back({px, low, x, nlow, curveColour});
       lines.push_back({px, up, x, nup, curveColour});

@@ -31,6 +31,7 @@
 #include "support/recording_printer.h"
 #include "support/test_files.h"
 #include "ui/screen_fixture.h"
+#include "views/screens/frmBird.h"
 #include "views/screens/frmCurveAreas.h"
 #include "views/screens/frmHatch.h"
 #include "views/screens/frmSide.h"
@@ -89,13 +90,13 @@ bool showsNonNumber(const QString& s) {
 // What tells this design from any other: fields no screen under test edits.
 struct DesignIdentity {
   std::string name, path;
-  float seamWidth = 0, reserved7 = 0, abOld = 0, asOld = 0;
+  float reserved7 = 0, abOld = 0, asOld = 0;
   int16_t deckPoints = 0;
   bool operator==(const DesignIdentity&) const = default;
 };
 
 DesignIdentity identityOf(const sw::DesignState& d) {
-  return {d.sKayakName, d.sFilePath, d.rMaxSeamWidth, d.rReserved7, d.rAbOld, d.rAsOld, d.iNumDeckPts};
+  return {d.sKayakName, d.sFilePath, d.rReserved7, d.rAbOld, d.rAsOld, d.iNumDeckPts};
 }
 
 bool usable(const QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(w->window()); }
@@ -170,8 +171,12 @@ class HostileScreens : public swtest::ScreenFixture {
       if (showsNonNumber(top->windowTitle())) fail("caption " + top->windowTitle().toStdString());
       for (QLabel* l : top->findChildren<QLabel*>())
         if (showsNonNumber(l->text())) fail("label " + l->text().toStdString() + " at " + std::to_string(l->x()) + "," + std::to_string(l->y()));
+      // The plan view's exit distance box keeps what was typed until one of
+      // its labels reads it: typed text, not a readout.
+      const QLineEdit* typedOnly = nullptr;
+      if (auto* bird = dynamic_cast<sw::ui::frmBird*>(top)) typedOnly = bird->txtLocHalfAngMeaLeave;
       for (QLineEdit* b : top->findChildren<QLineEdit*>())
-        if (showsNonNumber(b->text())) fail("box " + b->text().toStdString());
+        if (b != typedOnly && showsNonNumber(b->text())) fail("box " + b->text().toStdString());
       for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
         if (showsNonNumber(b->text())) fail("button " + b->text().toStdString());
     }
@@ -180,10 +185,13 @@ class HostileScreens : public swtest::ScreenFixture {
     seenMessages_ = answers.texts.size();
 
     const auto& d = ds;
-    if (!(d.iEnter >= 0 && d.iEnter + 10 <= d.iLeave && d.iLeave <= d.iLength - 1))
+    // The plan view keeps its boxes' own rules while it is open and makes
+    // the stations consistent when it is left.
+    const bool stationsSettled = nav->currentId() != ScreenId::Bird;
+    if (stationsSettled && !(d.iEnter >= 0 && d.iEnter + 10 <= d.iLeave && d.iLeave <= d.iLength - 1))
       fail("stations E " + std::to_string(d.iEnter) + " X " + std::to_string(d.iLeave) + " L " +
            std::to_string(d.iLength));
-    if (!(d.rLocMaxArea > d.iEnter && d.rLocMaxArea < d.iLeave))
+    if (stationsSettled && !(d.rLocMaxArea > d.iEnter && d.rLocMaxArea < d.iLeave))
       fail("largest area at " + std::to_string(d.rLocMaxArea));
     if (!(std::isfinite(d.rMaxArea) && d.rMaxArea >= 10)) fail("largest area " + std::to_string(d.rMaxArea));
     for (float e : {d.rAb, d.rAmb, d.rAms, d.rAs})
@@ -304,6 +312,7 @@ class HostileScreens : public swtest::ScreenFixture {
     if (target == ScreenId::CrossSec) click(h->cmdCrossSec);
     if (target == ScreenId::Print) click(h->cmdPrint);
     if (target == ScreenId::Hatch) click(h->cmdHatch);
+    if (target == ScreenId::Bird) click(h->cmdBirdView);
     step("open screen " + std::to_string(static_cast<int>(target)));
     ASSERT_EQ(nav->currentId(), target);
   }
@@ -431,7 +440,7 @@ class HostileScreens : public swtest::ScreenFixture {
   // Random actions over all screens, from a fixed seed.
   void randomWalk(int steps) {
     const ScreenId screens[] = {ScreenId::Home, ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec,
-                                ScreenId::Print, ScreenId::Hatch};
+                                ScreenId::Print, ScreenId::Hatch, ScreenId::Bird};
     std::vector<std::string> texts = kHostileTexts;
     texts.insert(texts.end(), {"5", "10", "49", "50", "250", "499", "500", "501", "999", "9999", "320"});
     for (int n = 0; n < steps; ++n) {
@@ -496,7 +505,7 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
   click(dynamic_cast<sw::ui::frmHome*>(screen())->lblTitle);
   step("hump boxes shown");
   for (ScreenId id : {ScreenId::Home, ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print,
-                      ScreenId::Hatch})
+                      ScreenId::Hatch, ScreenId::Bird})
     hostileBoxes(id);
   // Again with every preference ticked: longer boxes with "Jumbo Boat", the
   // mirrored picture, the feet labels.
@@ -508,7 +517,8 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
     step("tick " + c->text().toStdString());
   }
   ASSERT_TRUE(ds.bJumbo && ds.bBowRight && ds.bDecimalFeet);
-  for (ScreenId id : {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch})
+  for (ScreenId id :
+       {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Bird})
     hostileBoxes(id);
   goTo(ScreenId::Home);
   checkFiles();
@@ -517,7 +527,8 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
 
 TEST_F(HostileScreens, EveryControlClickedAndDrivenToItsEnds) {
   for (ScreenId id :
-       {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Home}) {
+       {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Bird,
+        ScreenId::Home}) {
     clickEverything(id);
   }
   goTo(ScreenId::Home);
@@ -556,11 +567,11 @@ TEST_F(NavigationSoak, LeavesNoScreensAndKeepsTheDesign) {
   };
   auto roundTrip = [&] {
     auto home = [&] { return dynamic_cast<sw::ui::frmHome*>(nav->current()); };
-    for (int target = 0; target < 5; ++target) {
+    for (int target = 0; target < 6; ++target) {
       sw::ui::frmHome* h = home();
       ASSERT_NE(h, nullptr);
       sw::ui::CommandButton* const buttons[] = {h->cmdCurveAreas, h->cmdCrossSec, h->cmdPrint, h->cmdHatch,
-                                                h->cmdSideview};
+                                                h->cmdSideview, h->cmdBirdView};
       QTest::mouseClick(buttons[target], Qt::LeftButton);
       settleAll();
       Screen* s = nav->current();
@@ -570,6 +581,7 @@ TEST_F(NavigationSoak, LeavesNoScreensAndKeepsTheDesign) {
       else if (auto* x = dynamic_cast<sw::ui::frmCrossSec*>(s)) QTest::mouseClick(x->cmdHome, Qt::LeftButton);
       else if (auto* p = dynamic_cast<sw::ui::frmPrint*>(s)) QTest::mouseClick(p->cmdHome, Qt::LeftButton);
       else if (auto* t = dynamic_cast<sw::ui::frmHatch*>(s)) QTest::mouseClick(t->cmdReturn, Qt::LeftButton);
+      else if (auto* b = dynamic_cast<sw::ui::frmBird*>(s)) QTest::mouseClick(b->cmdHome, Qt::LeftButton);
       else FAIL() << "screen " << target << " did not open";
       settleAll();
     }
