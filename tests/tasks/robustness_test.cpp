@@ -31,6 +31,10 @@
 #include "support/scripted_services.h"
 #include "support/test_files.h"
 #include "views/curve_areas.h"
+#include "views/half_angles.h"
+#include "views/lengthwise.h"
+#include "views/plan_print.h"
+#include "views/plan_view.h"
 #include "workbench/cross_section.h"
 
 using namespace sw;
@@ -407,6 +411,37 @@ class Robustness : public ::testing::Test {
       SOUND(Finite(b.x) && Finite(b.y) && Finite(s.x) && Finite(s.y)) << t;
     }
     SOUND(Finite(StraightLinesMarker(ds)));
+
+    // The plan view: every curve, the half-angle rays and readouts, and its
+    // one-page print (the colour question answered Yes).
+    {
+      swtest::RecordingSurface plan;
+      StationPen pen(plan);
+      const int16_t margin = BirdMargin(ds.iLength);
+      pen.setMapping(ds.iLength, margin, ds.bBowRight);
+      const PictureScale scale = SetBirdScale(ds, margin, 10830, 3000);
+      SOUND(Finite(scale.width) && Finite(scale.height));
+      const BirdCurveChoice all{true, true, true, true};
+      DrawBirdWater(pen, ds, all, scale.height);
+      DrawBirdSeam(pen, ds, all, scale.height);
+      const float d = OpeningHalfAngleDistance(ds.iLength);
+      const HalfAngle entry = HalfAngleOfEntry(ds, d);
+      const HalfAngle exit = HalfAngleOfExit(ds, d);
+      DrawHalfAngleEntry(pen, ds, entry, scale.height);
+      DrawHalfAngleExit(pen, ds, exit, scale.height);
+      CheckOps(plan, -1);
+      for (const std::string& t : {HalfAngleText(entry), HalfAngleText(exit), CenterOfBuoyancyText(ds)}) {
+        SOUND_NOT(HasNonFinite(t)) << t;
+      }
+      printer.ops.clear();
+      PrintPlanView(ds);
+      for (const auto& op : printer.ops) {
+        SOUND(Finite(op.x1) && Finite(op.y1) && Finite(op.x2) && Finite(op.y2)) << "plan print op " << op.kind;
+        if (op.kind == swtest::PrintOp::Text) {
+          SOUND_NOT(HasNonFinite(op.text)) << op.text;
+        }
+      }
+    }
 
     // The design file, written and read back, holds the same design.
     const std::string file = DesignFileText(ds);
