@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/curves.h"
+#include "model/deck_ridge.h"
 #include "model/formatting.h"
 #include "model/hydrostatics.h"
 #include "model/numeric.h"
@@ -127,8 +128,44 @@ std::string RelaxedExponentText(float exponent) {
   return numText(vRound(sng(static_cast<double>(exponent) * 100.0), 0));
 }
 
-void DrawDeckLine(StationPen& pen, const SideFrame& f, const DesignState& ds) {
-  pen.line(0, f.heightY(ds.rSeamHtBow), ds.iLength, f.heightY(ds.rSeamHtStern), side_colour::kDeck);
+int32_t DeckPieceColour(int i) {
+  static constexpr int32_t kCycle[7] = {colour::kBlue, colour::kYellow, colour::kCyan, colour::kGreen,
+                                        colour::kWhite, colour::kRed, colour::kBlack};
+  return kCycle[((i % 7) + 7) % 7];
+}
+
+void DrawDeckLine(StationPen& pen, const SideFrame& f, DesignState& ds, DeckList& list, int32_t colour,
+                  bool multicolour) {
+  const double L = ds.iLength;
+  auto straight = [&] { pen.line(0, f.heightY(ds.rSeamHtBow), L, f.heightY(ds.rSeamHtStern), colour); };
+  if (list.empty()) {
+    straight();
+    return;
+  }
+  // Softness above 10 (only a design file holds it) is as angular as 10.
+  if (ds.iDeckSoft >= 10) {
+    pen.line(0, f.heightY(ds.rSeamHtBow), 0, f.heightY(ds.rSeamHtBow), colour);
+    for (const DeckEntry& e : list.entries())
+      if (e.station < ds.iLength) pen.lineTo(e.station, f.heightY(e.height), colour);
+    pen.lineTo(L, f.heightY(ds.rSeamHtStern), colour);
+    return;
+  }
+  StoreDeckPoints(ds, list);
+  const int n = ds.iNumDeckPts;
+  if (n == 0) {
+    straight();
+    return;
+  }
+  RebuildDeckMidpoints(ds);
+  pen.line(0, f.heightY(ds.rSeamHtBow), ds.iDeckMidPos[1], f.heightY(ds.rDeckMidHt[1]), colour);
+  pen.line(L, f.heightY(ds.rSeamHtStern), ds.iDeckMidPos[n + 1], f.heightY(ds.rDeckMidHt[n + 1]), colour);
+  for (int i = 1; i <= n; ++i) {
+    const DeckPiece piece = DeckBezierPiece(ds, i);
+    const int32_t c = multicolour ? DeckPieceColour(i) : colour;
+    pen.line(piece.x[0], f.heightY(piece.y[0]), piece.x[0], f.heightY(piece.y[0]), colour);
+    forEachTwentieth([&](double u) { pen.lineTo(piece.stationAt(u), f.heightY(piece.heightAt(u)), c); });
+    pen.lineTo(piece.x[3], f.heightY(piece.y[3]), c);
+  }
 }
 
 void DrawSideHatches(StationPen& pen, const SideFrame& f, const DesignState& ds) {

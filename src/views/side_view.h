@@ -11,6 +11,7 @@
 #include "model/design_state.h"
 #include "model/numeric.h"
 #include "section/section_surface.h"
+#include "views/deck_points.h"
 #include "views/lengthwise.h"
 
 namespace sw {
@@ -71,8 +72,18 @@ void DrawRocker(StationPen& pen, const SideFrame& f, DesignState& ds, int32_t co
 // it: the exponent x 100 rounded half up to a whole number.
 std::string RelaxedExponentText(float exponent);
 
-// The deck ridge line: straight from the bow seam height to the stern.
-void DrawDeckLine(StationPen& pen, const SideFrame& f, const DesignState& ds);
+// The deck ridge line in `colour`: straight from the bow seam height to the
+// stern without listed points; through the listed points below the length
+// at softness 10; otherwise the stored points (StoreDeckPoints runs first)
+// joined by the straight end pieces and the Bezier pieces between the
+// midpoints of the deck ridge (the same pieces as rDeckHeightAtPoint).
+// `multicolour` gives the curved pieces the colours of their numbers.
+void DrawDeckLine(StationPen& pen, const SideFrame& f, DesignState& ds, DeckList& list, int32_t colour,
+                  bool multicolour);
+
+// The colour of curved piece i with "Multicolor": i modulo 7 of blue,
+// yellow, cyan, green, white, red, black.
+int32_t DeckPieceColour(int i);
 
 // The hatch rims seen from the side in the hatches' own colours (true
 // scale only; a hatch at station 0 is none).

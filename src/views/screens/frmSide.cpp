@@ -1,12 +1,14 @@
 #include "views/screens/frmSide.h"
 
 #include <QPalette>
+#include <QSignalBlocker>
 #include <string>
 
 #include "model/formatting.h"
 #include "model/hydrostatics.h"
 #include "model/numeric.h"
 #include "platform/style.h"
+#include "views/side_print.h"
 
 namespace sw::ui {
 
@@ -148,7 +150,7 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   chkSeaSma = place<CheckBox>(3945, kSeamRow, 945, 285, QString("Seam"));
   chkRocSma = place<CheckBox>(3945, kRockerRow, 945, 285, QString("Rocker"));
   chkDeck = place<CheckBox>(3945, 5115, 945, 285, QString("Deck"));
-  chkExagerate = place<CheckBox>(3945, 5505, 1260, 285, QString("Exagerate"));
+  chkExagerate = place<CheckBox>(3945, 5505, 975, 285, QString("Exagerate"));
   chkSeaSma->onMouseUp = [this] { chkSeaSma_MouseUp(); };
   chkRocSma->onMouseUp = [this] { chkRocSma_MouseUp(); };
   chkDeck->onMouseUp = [this] { chkDeck_MouseUp(); };
@@ -167,6 +169,36 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   vsbLocLine->setSteps(1, 5);
   vsbLocLine->onChange = [this] { vsbLocLine_Change(); };
   mea.place(*this, 1785, 2940, 5325, 375, [this] { lblMea_Click(); });
+
+  // ---- the deck points and the deck line's softness
+  fraDeckHeight = place<Frame>(4935, 4095, 2520, 3120, QString("Deck Heights"));
+  lstDeck = place<QListWidget>(fraDeckHeight, 5040, 4335, 1470, 1680);
+  setTextColour(lstDeck, colour::kMagenta);
+  lblDeckPosition = place<QLabel>(fraDeckHeight, 6615, 4335, 735, 225, QString("Position"));
+  txtDeckPosition = place<EntryBox>(fraDeckHeight, 6615, 4560, 735, 285);
+  txtDeckPosition->setFilter(EntryBox::Filter::Digits);
+  txtDeckPosition->setTypingLimit(3);
+  lblDeckHeight = place<QLabel>(fraDeckHeight, 6615, 4935, 735, 225, QString("Ht"));
+  txtDeckHeight = place<EntryBox>(fraDeckHeight, 6615, 5160, 735, 285);
+  txtDeckHeight->setFilter(EntryBox::Filter::DigitsAndPoint);
+  txtDeckHeight->setTypingLimit(4);
+  cmdAddDeck = place<CommandButton>(fraDeckHeight, 6615, 5595, 735, 375, QString("&Add"));
+  cmdDeckDelete = place<CommandButton>(fraDeckHeight, 5040, 6105, 1155, 330, QString("Delete"));
+  cmdClearDeck = place<CommandButton>(fraDeckHeight, 6300, 6105, 1050, 330, QString("Clear All"));
+  lblSoft1 = place<QLabel>(fraDeckHeight, 5040, 6525, 420, 225, QString("Soft"));
+  hsbDeckSoft = place<ScrollBar>(fraDeckHeight, 5460, 6525, 1155, 225, Qt::Horizontal);
+  hsbDeckSoft->setRangeQuietly(1, 10);
+  hsbDeckSoft->setSteps(1, 1);
+  LblAngular1 = place<QLabel>(fraDeckHeight, 6660, 6525, 735, 225, QString("Angular"));
+  LblDeckSoft = place<QLabel>(fraDeckHeight, 5880, 6765, 420, 225, QString());
+  LblDeckSoft->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  chkMultiColor = place<CheckBox>(fraDeckHeight, 5040, 6930, 1470, 255, QString("Multicolor"));
+  chkMultiColor->setToolTip("Just for fun");
+  cmdAddDeck->onClick = [this] { cmdAddDeck_Click(); };
+  cmdDeckDelete->onClick = [this] { cmdDeckDelete_Click(); };
+  cmdClearDeck->onClick = [this] { cmdClearDeck_Click(); };
+  hsbDeckSoft->onChange = [this] { hsbDeckSoft_Change(); };
+  chkMultiColor->onClick = [this] { chkMultiColor_Click(); };
 
   // ---- the stations of interest
   lblCenterOfBuoy = clickLabel(7560, 3990, 1785, 420, "Center Of Buoyancy");
@@ -188,8 +220,7 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   // ---- print and navigation
   cmdPrint = place<CommandButton>(7560, 5325, 1155, 375, QString("Print"));
   cmdPrint->setToolTip("Print on a single piece of paper a drawing of the boat viewed from the side");
-  // The print comes with the deck-point list.
-  cmdPrint->setEnabled(false);
+  cmdPrint->onClick = [this] { cmdPrint_Click(); };
   cmdSideCurveAreas = place<CommandButton>(9870, 5325, 1065, 330, QString("CurveAreas"));
   cmdSideBird = place<CommandButton>(9870, 5685, 1065, 330, QString("Bird"));
   CmdSideSide = place<CommandButton>(9870, 6045, 1065, 330, QString("Side"));
@@ -239,6 +270,17 @@ void frmSide::Form_Load() {
   if (d.rCenterOfBuoyancy == 0) ComputeVolumes(d);
   txtCenterOfBuoy->setText(QString::fromStdString(CenterOfBuoyText(d)));
 
+  LblDeckSoft->setText(QString::fromStdString(wholeText(d.iDeckSoft)));
+  // Set without its change handling: the list is still empty here, and a
+  // soft deck line would store that empty list over the design's points.
+  // The redraw on activation draws the line.
+  hsbDeckSoft->setRangeQuietly(1, 10);
+  {
+    const QSignalBlocker quiet(hsbDeckSoft);
+    hsbDeckSoft->setValue(d.iDeckSoft);
+  }
+  chkMultiColor->setVisible(d.iDeckSoft < 10);
+
   lblDepthInch->setText(QString::fromStdString(vFeetInches(d, d.rMaxDepth)));
 
   if (d.iSideLocLine > d.iLength) d.iSideLocLine = d.iLength;
@@ -268,11 +310,15 @@ void frmSide::Form_Load() {
     txtWaterline->setTypingLimit(2);
   } else {
     txtLocLine->setTypingLimit(3);
+    // Stations of a hull of 1000 cm or more take four digits.
+    txtDeckPosition->setTypingLimit(4);
   }
 }
 
 void frmSide::Form_Activate() {
   for (CheckBox* c : {chkRocSma, chkSeaSma, chkDeck}) c->setChecked(true);
+  deckList_ = RebuildDeckList(ds());
+  showDeckList();
   DrawSideView();
   setCaption(ds().sKayakName + ": Side View");
 }
@@ -293,6 +339,7 @@ void frmSide::DrawSideView() {
   DesignState& d = ds();
   picSide->Cls();
   rSideWaterlineY = sng(picSide->scaleHeight() * 2.0 / 3.0);
+  StoreDeckPoints();
   DrawSideWater(*surface_, picSide->scaleWidth(), picSide->scaleHeight(), rSideWaterlineY);
   rVertScale = SetSideScale(d, chkExagerate->isChecked(), picSide->scaleHeight());
   if (chkSeaSma->isChecked()) DrawSeam();
@@ -309,7 +356,23 @@ void frmSide::DrawRocker() {
   showRelaxedExponents();
 }
 
-void frmSide::DrawDeckLine() { sw::DrawDeckLine(pen(), frame(), ds()); }
+void frmSide::DrawDeckLine() {
+  sw::DrawDeckLine(pen(), frame(), ds(), deckList_, side_colour::kDeck,
+                   chkMultiColor->isChecked());
+  showDeckList();
+}
+
+void frmSide::StoreDeckPoints() {
+  sw::StoreDeckPoints(ds(), deckList_);
+  showDeckList();
+}
+
+void frmSide::showDeckList() {
+  const int selected = lstDeck->currentRow();
+  lstDeck->clear();
+  for (const DeckEntry& e : deckList_.entries()) lstDeck->addItem(QString::fromStdString(e.text));
+  if (selected >= 0 && selected < lstDeck->count()) lstDeck->setCurrentRow(selected);
+}
 
 void frmSide::DrawSideHatches() { sw::DrawSideHatches(pen(), frame(), ds()); }
 
@@ -492,12 +555,75 @@ void frmSide::spinExponent(EntryBox* box, float& exponent, bool rocker) {
   drawExponentCurve(rocker);
 }
 
+// ---------------------------------------------------------------- deck points
+
+void frmSide::hsbDeckSoft_Change() {
+  DesignState& d = ds();
+  d.iDeckSoft = clampInt16(hsbDeckSoft->value());
+  LblDeckSoft->setText(QString::fromStdString(wholeText(d.iDeckSoft)));
+  DrawDeckLine();
+  chkMultiColor->setVisible(d.iDeckSoft < 10);
+  ShowLocLineValues();
+}
+
+void frmSide::chkMultiColor_Click() { DrawDeckLine(); }
+
+void frmSide::cmdAddDeck_Click() {
+  chkDeck->setChecked(true);
+  const std::string position = txtDeckPosition->string(), height = txtDeckHeight->string();
+  if (!position.empty() && !height.empty() && AddDeckPoint(ds(), deckList_, position, height)) {
+    showDeckList();
+    txtDeckPosition->setString(std::string());
+    txtDeckHeight->setString(std::string());
+    DrawSideView();
+  }
+  txtDeckPosition->setFocus(Qt::OtherFocusReason);
+}
+
+void frmSide::cmdDeckDelete_Click() {
+  const int row = lstDeck->currentRow();
+  if (row < 0 || lstDeck->selectedItems().isEmpty()) {
+    ds().msg(kDeckNothingSelectedMessage);
+  } else {
+    chkDeck->setChecked(true);
+    deckList_.remove(static_cast<size_t>(row));
+    lstDeck->setCurrentRow(-1);
+    showDeckList();
+    DrawSideView();
+  }
+  txtDeckPosition->setFocus(Qt::OtherFocusReason);
+}
+
+void frmSide::cmdClearDeck_Click() {
+  deckList_.clear();
+  showDeckList();
+  DrawSideView();
+  txtDeckPosition->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- print
+
+void frmSide::cmdPrint_Click() {
+  MessageRequest q;
+  q.buttons = MsgButtons::YesNoCancel;
+  q.text = "Color Printer?";
+  const MsgResult colourAnswer = ds().ask(q);
+  if (colourAnswer == MsgResult::Cancel) return;
+  q.text = "Draw Waterline?";
+  const MsgResult waterAnswer = ds().ask(q);
+  if (waterAnswer == MsgResult::Cancel) return;
+  PrintSideView(ds(), deckList_, colourAnswer == MsgResult::Yes, waterAnswer == MsgResult::Yes);
+  showDeckList();
+  showRelaxedExponents();
+}
+
 // ---------------------------------------------------------------- navigation
 
 void frmSide::leaveFor(ScreenId target) {
   // Every way out keeps the stations inside the hull, home included: the
   // home screen saves and prints what it is given.
   ClampLocations(ds());
+  StoreDeckPoints();
   nav().open(target);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <cstdint>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "platform/picture_box.h"
 #include "platform/picture_surface.h"
 #include "platform/screen.h"
+#include "views/deck_points.h"
 #include "views/lengthwise.h"
 #include "views/screens/lengthwise_controls.h"
 #include "views/side_view.h"
@@ -36,6 +38,7 @@ class frmSide : public Screen {
   void DrawSideHatches();
   void DrawLocLine();
   void ShowLocLineValues();
+  void StoreDeckPoints();
 
   // Handlers.
   void picSide_Click();
@@ -62,6 +65,12 @@ class frmSide : public Screen {
   void txtLowSeamLoc_LostFocus();
   void txtWaterline_LostFocus();
   void txtMaxDepthLoc_LostFocus();
+  void hsbDeckSoft_Change();
+  void chkMultiColor_Click();
+  void cmdAddDeck_Click();
+  void cmdDeckDelete_Click();
+  void cmdClearDeck_Click();
+  void cmdPrint_Click();
   void cmdSideBird_Click();
   void cmdSideCurveAreas_Click();
   void CmdSideXS_Click();
@@ -119,6 +128,20 @@ class frmSide : public Screen {
   CheckBox* chkRocSma;
   CheckBox* chkDeck;
   CheckBox* chkExagerate;
+  Frame* fraDeckHeight;
+  QListWidget* lstDeck;
+  QLabel* lblDeckPosition;
+  EntryBox* txtDeckPosition;
+  QLabel* lblDeckHeight;
+  EntryBox* txtDeckHeight;
+  CommandButton* cmdAddDeck;
+  CommandButton* cmdDeckDelete;
+  CommandButton* cmdClearDeck;
+  QLabel* lblSoft1;
+  ScrollBar* hsbDeckSoft;
+  QLabel* LblAngular1;
+  QLabel* LblDeckSoft;
+  CheckBox* chkMultiColor;
   ClickLabel* lblCenterOfBuoy;
   QLineEdit* txtCenterOfBuoy;
   ClickLabel* lblLocMaxSeamWidth;
@@ -151,6 +174,11 @@ class frmSide : public Screen {
   void showRelaxedExponents();
   void curveBoxReleased(CurveBox which);
   void leaveFor(ScreenId target);
+  // The list box shows the working list.
+  void showDeckList();
+
+  // The deck points while the screen is open.
+  DeckList deckList_;
 
   std::unique_ptr<PictureSurface> surface_;
   std::unique_ptr<StationPen> pen_;
