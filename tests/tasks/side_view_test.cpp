@@ -322,7 +322,8 @@ TEST_F(SideView, MirroredProfileIsTheReflection) {
     const SideFrame f{100, 1};
     DrawSeam(d.pen, f, ds, side_colour::kSeam);
     DrawRocker(d.pen, f, ds, side_colour::kRocker, false);
-    DrawDeckLine(d.pen, f, ds);
+    DeckList list;
+    DrawDeckLine(d.pen, f, ds, list, side_colour::kDeck, false);
     ds.iHatch1Pos = 100;
     ds.rHatch1Ht = 30;
     ds.rHatch1Radius = 20;

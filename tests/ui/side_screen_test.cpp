@@ -3,12 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "home/frmHome.h"
+#include "model/curves.h"
+#include "model/design_file.h"
+#include "model/formatting.h"
 #include "model/numeric.h"
+#include "platform/qt_printer.h"
+#include "support/recording_printer.h"
+#include "views/deck_points.h"
 #include "ui/screen_fixture.h"
 #include "views/screens/frmCurveAreas.h"
 #include "views/screens/frmSide.h"
@@ -353,4 +363,233 @@ TEST_F(SideScreen, OtherScreensOpenIt) {
   ASSERT_NE(dynamic_cast<frmSide*>(nav->current()), nullptr);
   auto& xs = openActive<sw::ui::frmCrossSec>(ScreenId::CrossSec);
   EXPECT_TRUE(xs.cmdXS_Side->isEnabled());
+}
+
+// ---------------------------------------------------------------- deck points
+
+namespace {
+
+class SideDeckScreen : public SideScreen {
+ protected:
+  void storePoints(std::initializer_list<std::pair<int16_t, float>> points) {
+    ds.iNumDeckPts = static_cast<int16_t>(points.size());
+    ds.iDeckPos.clear();
+    ds.rDeckHt.clear();
+    ds.iDeckPos.redim(ds.iNumDeckPts);
+    ds.rDeckHt.redim(ds.iNumDeckPts);
+    int i = 1;
+    for (const auto& [s, h] : points) {
+      ds.iDeckPos[i] = s;
+      ds.rDeckHt[i] = h;
+      ++i;
+    }
+  }
+  static std::vector<std::string> listed(frmSide& s) {
+    std::vector<std::string> out;
+    for (int i = 0; i < s.lstDeck->count(); ++i) out.push_back(s.lstDeck->item(i)->text().toStdString());
+    return out;
+  }
+  void add(frmSide& s, const std::string& position, const std::string& height) {
+    typeInto(s.txtDeckPosition, position);
+    typeInto(s.txtDeckHeight, height);
+    QTest::mouseClick(s.cmdAddDeck, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+};
+
+}  // namespace
+
+TEST_F(SideDeckScreen, OpensWithTheDesignsPointsInStationOrder) {
+  ds.iLength = 1200;
+  ds.iLeave = 1195;
+  ds.bJumbo = true;
+  storePoints({{999, 30}, {1000, 35.5f}, {25, 34}});
+  frmSide& s = open();
+  EXPECT_EQ(listed(s), (std::vector<std::string>{"Pos 025  Ht 34.0", "Pos 999  Ht 30.0", "Pos 1000  Ht 35.5"}));
+  // Stored back whole by the redraw.
+  ASSERT_EQ(ds.iNumDeckPts, 3);
+  EXPECT_EQ(ds.iDeckPos[3], 1000);
+  EXPECT_FLOAT_EQ(ds.rDeckHt[3], 35.5f);
+  EXPECT_EQ(text(s.LblDeckSoft), "10");
+  EXPECT_EQ(s.hsbDeckSoft->value(), 10);
+  EXPECT_FALSE(s.chkMultiColor->isVisible());
+  EXPECT_TRUE(svc.messages.shown.empty());
+}
+
+TEST_F(SideDeckScreen, SoftDesignOpensWithItsPointsKept) {
+  // The softness bar is set on opening before the list is rebuilt: the
+  // design's points must not be stored over by the empty list.
+  ds.iDeckSoft = 5;
+  storePoints({{100, 36}, {250, 40}});
+  frmSide& s = open();
+  EXPECT_EQ(s.lstDeck->count(), 2);
+  ASSERT_EQ(ds.iNumDeckPts, 2);
+  EXPECT_EQ(ds.iDeckPos[2], 250);
+  EXPECT_TRUE(s.chkMultiColor->isVisible());
+  EXPECT_EQ(text(s.LblDeckSoft), "5");
+}
+
+TEST_F(SideDeckScreen, PointsBeyondAShortenedLengthAreDroppedOnOpening) {
+  storePoints({{100, 30}, {450, 25}, {480, 20}});
+  ds.iLength = 400;
+  ds.iLeave = 395;
+  frmSide& s = open();
+  EXPECT_EQ(svc.messages.texts(), std::vector<std::string>{sw::kDeckBeyondMessage});
+  EXPECT_EQ(listed(s), std::vector<std::string>{"Pos 100  Ht 30.0"});
+  EXPECT_EQ(ds.iNumDeckPts, 1);
+}
+
+TEST_F(SideDeckScreen, AddChecksAndTheirMessages) {
+  frmSide& s = open();
+  releaseOn(s.chkDeck);  // Deck unticked
+  ASSERT_FALSE(s.chkDeck->isChecked());
+  // An empty box ticks "Deck" and does nothing else.
+  add(s, "250", "");
+  EXPECT_TRUE(s.chkDeck->isChecked());
+  EXPECT_TRUE(svc.messages.shown.empty());
+  EXPECT_EQ(s.lstDeck->count(), 0);
+  EXPECT_EQ(text(s.txtDeckPosition), "250");
+  EXPECT_TRUE(s.txtDeckPosition->hasFocus());
+
+  struct Case {
+    const char* position;
+    const char* height;
+    std::vector<std::string> messages;
+  };
+  const Case refused[] = {
+      {"250", "99.1", {sw::kDeckTooHighMessage}},
+      {"500", "30", {sw::kDeckSternMessage}},
+      {"0", "30", {sw::kDeckBowMessage}},
+      {"600", "10", {sw::kDeckTooLowMessage, sw::kDeckSternMessage}},
+  };
+  for (const Case& c : refused) {
+    svc.messages.shown.clear();
+    add(s, c.position, c.height);
+    EXPECT_EQ(svc.messages.texts(), c.messages) << c.position << " " << c.height;
+    EXPECT_EQ(s.lstDeck->count(), 0);
+    // The boxes keep what was typed.
+    EXPECT_EQ(text(s.txtDeckHeight), c.height);
+  }
+  svc.messages.shown.clear();
+  add(s, "499", "99");
+  add(s, "290", "15");  // the lowest seam height at the lowest seam
+  EXPECT_TRUE(svc.messages.shown.empty());
+  EXPECT_EQ(listed(s), (std::vector<std::string>{"Pos 290  Ht 15.0", "Pos 499  Ht 99.0"}) );
+  EXPECT_EQ(text(s.txtDeckPosition), "");
+  EXPECT_EQ(text(s.txtDeckHeight), "");
+}
+
+TEST_F(SideDeckScreen, AddAtAListedStationReplacesIt) {
+  storePoints({{45, 30}, {100, 30}});
+  frmSide& s = open();
+  add(s, "45", "32.5");
+  EXPECT_EQ(svc.messages.texts(), std::vector<std::string>{sw::kDeckReplaceMessage});
+  EXPECT_EQ(listed(s), (std::vector<std::string>{"Pos 045  Ht 32.5", "Pos 100  Ht 30.0"}));
+  EXPECT_FLOAT_EQ(ds.rDeckHt[1], 32.5f);
+}
+
+TEST_F(SideDeckScreen, PointUnderTheSeamIsRaisedAtTheNextRedrawOnly) {
+  frmSide& s = open();
+  add(s, "100", "16");
+  const float seam = sw::rSeamHeightAtPoint(ds, 100);
+  const float raised = sw::sng(sw::vRound(sw::sng(seam + 0.1), 1));
+  EXPECT_EQ(svc.messages.texts(), std::vector<std::string>{sw::kDeckRaisedMessage});
+  EXPECT_EQ(listed(s), std::vector<std::string>{"Pos 100  Ht " + sw::vRoundText(raised, 1)});
+  EXPECT_FLOAT_EQ(ds.rDeckHt[1], raised);
+  // Later redraws find it above the seam.
+  QTest::mouseClick(s.picSide, Qt::LeftButton, {}, QPoint(5, 5));
+  s.chkExagerate->click();
+  EXPECT_EQ(svc.messages.shown.size(), 1u);
+}
+
+TEST_F(SideDeckScreen, DeleteAndClearAll) {
+  storePoints({{45, 30}, {100, 30}, {200, 35}});
+  frmSide& s = open();
+  QTest::mouseClick(s.cmdDeckDelete, Qt::LeftButton);
+  EXPECT_EQ(svc.messages.texts(), std::vector<std::string>{sw::kDeckNothingSelectedMessage});
+  EXPECT_EQ(s.lstDeck->count(), 3);
+  EXPECT_TRUE(s.txtDeckPosition->hasFocus());
+
+  releaseOn(s.chkDeck);
+  s.lstDeck->setCurrentRow(1);
+  QTest::mouseClick(s.cmdDeckDelete, Qt::LeftButton);
+  EXPECT_TRUE(s.chkDeck->isChecked());
+  EXPECT_EQ(listed(s), (std::vector<std::string>{"Pos 045  Ht 30.0", "Pos 200  Ht 35.0"}));
+  EXPECT_EQ(ds.iNumDeckPts, 2);
+
+  releaseOn(s.chkDeck);
+  QTest::mouseClick(s.cmdClearDeck, Qt::LeftButton);
+  EXPECT_EQ(s.lstDeck->count(), 0);
+  EXPECT_EQ(ds.iNumDeckPts, 0);
+  EXPECT_FALSE(s.chkDeck->isChecked());  // "Clear All" leaves the box alone
+}
+
+TEST_F(SideDeckScreen, SoftnessBarDrawsOverThePictureAndMovesTheReadout) {
+  storePoints({{250, 40}});
+  ds.iSideLocLine = 250;
+  frmSide& s = open();
+  EXPECT_EQ(text(s.mea.txtMea[0]), " 40");
+  s.hsbDeckSoft->setValue(5);
+  EXPECT_EQ(ds.iDeckSoft, 5);
+  EXPECT_EQ(text(s.LblDeckSoft), "5");
+  EXPECT_TRUE(s.chkMultiColor->isVisible());
+  EXPECT_EQ(text(s.mea.txtMea[0]), " 36.4");
+  // The angular line stays until the next full redraw.
+  const QColor magenta(255, 0, 255);
+  EXPECT_TRUE(pictureNear(s.picSide, px(s, 250), py(s, 40), magenta));
+  QTest::mouseClick(s.picSide, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(pictureNear(s.picSide, px(s, 250), py(s, 40), magenta));
+  // "Multicolor": the first piece yellow.
+  s.chkMultiColor->click();
+  EXPECT_TRUE(pictureNear(s.picSide, px(s, 250), py(s, 36.4), QColor(255, 255, 0)));
+}
+
+// ---------------------------------------------------------------- print
+
+TEST_F(SideDeckScreen, CancelAtEitherQuestionPrintsNothing) {
+  swtest::RecordingPrinter printer;
+  ds.services.printer = &printer;
+  frmSide& s = open();
+  const std::string before = sw::DesignFileText(ds);
+  for (const std::vector<sw::MsgResult>& answers :
+       {std::vector<sw::MsgResult>{sw::MsgResult::Cancel},
+        std::vector<sw::MsgResult>{sw::MsgResult::Yes, sw::MsgResult::Cancel},
+        std::vector<sw::MsgResult>{sw::MsgResult::No, sw::MsgResult::Cancel}}) {
+    svc.messages.shown.clear();
+    svc.messages.answers.assign(answers.begin(), answers.end());
+    QTest::mouseClick(s.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(svc.messages.shown.size(), answers.size());
+    EXPECT_EQ(svc.messages.shown[0].text, "Color Printer?");
+    EXPECT_EQ(svc.messages.shown[0].buttons, sw::MsgButtons::YesNoCancel);
+  }
+  EXPECT_EQ(svc.messages.shown[1].text, "Draw Waterline?");
+  EXPECT_TRUE(printer.jobs.empty());
+  EXPECT_TRUE(printer.ops.empty());
+  EXPECT_EQ(sw::DesignFileText(ds), before);
+  ds.services.printer = nullptr;
+}
+
+TEST_F(SideDeckScreen, PrintToPdf) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  sw::ui::QtPrinter printer(ds, sw::ui::QtPrinter::Output::Pdf);
+  printer.setPdfFolder(dir.path());
+  ds.services.printer = &printer;
+  frmSide& s = open();
+  svc.messages.answers = {sw::MsgResult::No, sw::MsgResult::Yes};
+  QTest::mouseClick(s.cmdPrint, Qt::LeftButton);
+  const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files);
+  ASSERT_EQ(pdfs.size(), 1);
+  EXPECT_EQ(pdfs[0], "261226_0905_Generic Side View page 1.pdf");
+  const QString file = dir.filePath(pdfs[0]);
+  auto run = [](const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+  };
+  EXPECT_TRUE(run("pdfinfo", {file}).contains(QRegularExpression("Pages:\\s+1\\n")));
+  const QString body = run("pdftotext", {file, "-"}).simplified();
+  EXPECT_TRUE(body.contains("SIDEVIEW 12/26/26 09:05 Generic Length: 500 cm SeamLine & Rocker & Deck")) << body.toStdString();
+  ds.services.printer = nullptr;
 }
