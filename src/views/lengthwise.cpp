@@ -81,6 +81,11 @@ float CommitExponentBox(std::string& boxText, float current) {
   return ExponentFromBox(boxText);
 }
 
+std::string CenterOfBuoyancyText(const DesignState& ds) {
+  const double c = vbInt(static_cast<double>(ds.rCenterOfBuoyancy) + 0.5);
+  return std::isfinite(c) ? numText(c) : "NA";
+}
+
 // ---------------------------------------------------------------- location line
 
 namespace {

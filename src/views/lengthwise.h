@@ -72,6 +72,10 @@ float ExponentFromBox(const std::string& boxText);
 // returns the box's exponent. A typed 0 stays 0.
 float CommitExponentBox(std::string& boxText, float current);
 
+// The centre-of-buoyancy readout: Int(rCenterOfBuoyancy + 0.5), "NA" when
+// it is not a number.
+std::string CenterOfBuoyancyText(const DesignState& ds);
+
 // ---------------------------------------------------------------- location line
 
 // The five readouts at a station: deck height, seam height, seam width,

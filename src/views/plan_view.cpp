@@ -126,11 +126,6 @@ void DrawHalfAngleExit(StationPen& pen, const DesignState& ds, const HalfAngle& 
   drawRays(pen, ds, a, ds.iLeave, -1, scaleHeight, plan_colour::kExitAngle);
 }
 
-std::string CenterOfBuoyancyText(const DesignState& ds) {
-  const double c = vbInt(static_cast<double>(ds.rCenterOfBuoyancy) + 0.5);
-  return std::isfinite(c) ? numText(c) : "NA";
-}
-
 // ---------------------------------------------------------------- entry rules
 
 int16_t PlanWholeNumber(const std::string& text, int16_t current, bool& readable) {

@@ -76,8 +76,6 @@ void DrawMidLine(StationPen& pen, const DesignState& ds, double scaleHeight);
 void DrawHalfAngleEntry(StationPen& pen, const DesignState& ds, const HalfAngle& a, double scaleHeight);
 void DrawHalfAngleExit(StationPen& pen, const DesignState& ds, const HalfAngle& a, double scaleHeight);
 
-// The centre of buoyancy readout: Int(rCenterOfBuoyancy + 0.5).
-std::string CenterOfBuoyancyText(const DesignState& ds);
 
 // ---------------------------------------------------------------- entry rules
 

@@ -1,5 +1,7 @@
 #include "views/side_print.h"
 
+#include <algorithm>
+
 #include "model/colours.h"
 #include "model/formatting.h"
 #include "model/numeric.h"
@@ -14,11 +16,13 @@ constexpr double kTwipsPerUnit = 572;
 
 }  // namespace
 
-float SidePrintScale(int16_t length) { return sng(25.4 / length); }
+// A length below 1 cm (only a design file holds one) prints at the scale of
+// 1 cm rather than dividing by it.
+float SidePrintScale(int16_t length) { return sng(25.4 / std::max<int>(length, 1)); }
 
 void SidePrintSurface::Line(double x1, double y1, double x2, double y2, int32_t colour) {
-  printer_.line(sng(kTwipsPerUnit * y1), sng(kTwipsPerUnit * (x1 + kSidePrintOffset)), sng(kTwipsPerUnit * y2),
-                sng(kTwipsPerUnit * (x2 + kSidePrintOffset)), colour);
+  printer_.line(FiniteSingle(kTwipsPerUnit * y1), FiniteSingle(kTwipsPerUnit * (x1 + kSidePrintOffset)),
+                FiniteSingle(kTwipsPerUnit * y2), FiniteSingle(kTwipsPerUnit * (x2 + kSidePrintOffset)), colour);
   curX_ = x2;
   curY_ = y2;
 }

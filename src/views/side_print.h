@@ -13,7 +13,8 @@
 
 namespace sw {
 
-// Drawing units per centimetre of the hull: 25.4 / length.
+// Drawing units per centimetre of the hull: 25.4 / length (a length below 1
+// counts as 1).
 float SidePrintScale(int16_t length);
 // The waterline's y in drawing units: 20.32 x 2 / 3.
 inline constexpr float kSidePrintWaterlineY = 13.546666f;

@@ -219,13 +219,23 @@ unsigned afterStations(DesignState& ds) {
 
 }  // namespace
 
+namespace {
+
+// A seam height's box: its number within [low, high]; an empty box or text
+// that is no number keeps the value.
+void commitHeight(float& field, const std::string& text, float low, float high) {
+  float h = field;
+  heightFromBox(text, h);
+  if (h > high) h = high;
+  if (h < low) h = low;
+  field = h;
+}
+
+}  // namespace
+
 unsigned CommitBowSeamHt(DesignState& ds, const std::string& text) {
   unsigned shown = kSideShowBowSeamHt;
-  float h = ds.rSeamHtBow;
-  heightFromBox(text, h);
-  if (h > 200) h = 200;
-  if (h < 2) h = 2;
-  ds.rSeamHtBow = h;
+  commitHeight(ds.rSeamHtBow, text, 2, 200);
   if (ds.rSeamHtBow < ds.rSeamHtLow) {
     ds.rSeamHtLow = sng(ds.rSeamHtBow - 1.0);
     shown |= kSideShowLowSeamHt;
@@ -235,11 +245,7 @@ unsigned CommitBowSeamHt(DesignState& ds, const std::string& text) {
 
 unsigned CommitSternSeamHt(DesignState& ds, const std::string& text) {
   unsigned shown = kSideShowSternSeamHt;
-  float h = ds.rSeamHtStern;
-  heightFromBox(text, h);
-  if (h > 100) h = 100;
-  if (h < 2) h = 2;
-  ds.rSeamHtStern = h;
+  commitHeight(ds.rSeamHtStern, text, 2, 100);
   if (ds.rSeamHtStern < ds.rSeamHtLow) {
     ds.rSeamHtLow = sng(ds.rSeamHtStern - 1.0);
     shown |= kSideShowLowSeamHt;
@@ -249,11 +255,7 @@ unsigned CommitSternSeamHt(DesignState& ds, const std::string& text) {
 
 unsigned CommitLowSeamHt(DesignState& ds, const std::string& text) {
   unsigned shown = kSideShowLowSeamHt;
-  float h = ds.rSeamHtLow;
-  heightFromBox(text, h);
-  if (h > 100) h = 100;
-  if (h < 1) h = 1;
-  ds.rSeamHtLow = h;
+  commitHeight(ds.rSeamHtLow, text, 1, 100);
   if (ds.rSeamHtBow < ds.rSeamHtLow) {
     ds.rSeamHtBow = sng(ds.rSeamHtLow + 1.0);
     shown |= kSideShowBowSeamHt;
@@ -329,12 +331,6 @@ unsigned CommitSideDepth(DesignState& ds, const std::string& text) {
   if (d > top) d = top;
   ds.rMaxDepth = d;
   return kSideShowWaterline;
-}
-
-std::string CenterOfBuoyText(const DesignState& ds) {
-  const double c = vbInt(static_cast<double>(ds.rCenterOfBuoyancy) + 0.5);
-  if (!std::isfinite(c)) return "NA";
-  return numText(c);
 }
 
 void KeepOneCurveTicked(CurveBox released, bool& seam, bool& rocker, bool& deck) {

@@ -4,6 +4,8 @@
 // The screen (views/screens/frmSide) shows and paints what these give.
 #pragma once
 
+#include <algorithm>
+#include <cfloat>
 #include <cstdint>
 #include <string>
 
@@ -40,12 +42,19 @@ int16_t SideMargin(int16_t length);
 // Scale width of the picture: length + 2 x margin (16-bit).
 int16_t SideScaleWidth(int16_t length, int16_t margin);
 
+// A drawing coordinate in single precision; one beyond its range (only a
+// height from a design file, scaled, gets there) stays at the largest
+// single instead of becoming infinite.
+inline double FiniteSingle(double v) {
+  return sng(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
+
 // Heights above and depths below the waterline in picture y (y down).
 struct SideFrame {
   float waterlineY = 0;
   float vertScale = 1;  // 1 = true scale
-  double heightY(double h) const { return sng(waterlineY - static_cast<double>(vertScale) * h); }
-  double depthY(double d) const { return sng(waterlineY + static_cast<double>(vertScale) * d); }
+  double heightY(double h) const { return FiniteSingle(waterlineY - static_cast<double>(vertScale) * h); }
+  double depthY(double d) const { return FiniteSingle(waterlineY + static_cast<double>(vertScale) * d); }
 };
 
 // The vertical scale: 1 unless exaggerated; exaggerated, the largest factor
@@ -130,8 +139,6 @@ unsigned CommitMaxDepthLoc(DesignState& ds, const std::string& text);
 // reads 3.
 unsigned CommitSideDepth(DesignState& ds, const std::string& text);
 
-// The text of the centre-of-buoyancy box: Int(rCenterOfBuoyancy + 0.5).
-std::string CenterOfBuoyText(const DesignState& ds);
 
 // The curve boxes after a mouse release on one of them: at least one of
 // seam, rocker and deck stays ticked (deck when seam or rocker was the last

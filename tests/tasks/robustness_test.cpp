@@ -35,6 +35,8 @@
 #include "views/lengthwise.h"
 #include "views/plan_print.h"
 #include "views/plan_view.h"
+#include "views/side_print.h"
+#include "views/side_view.h"
 #include "workbench/cross_section.h"
 
 using namespace sw;
@@ -437,6 +439,43 @@ class Robustness : public ::testing::Test {
       PrintPlanView(ds);
       for (const auto& op : printer.ops) {
         SOUND(Finite(op.x1) && Finite(op.y1) && Finite(op.x2) && Finite(op.y2)) << "plan print op " << op.kind;
+        if (op.kind == swtest::PrintOp::Text) {
+          SOUND_NOT(HasNonFinite(op.text)) << op.text;
+        }
+      }
+    }
+
+    // The side view on a copy: the profile at true and exaggerated scale
+    // with the deck list rebuilt from the design, the readouts at the ends
+    // and the middle, and the one-page print in colour with the waterline.
+    {
+      DesignState d = ds;
+      swtest::RecordingSurface side;
+      StationPen pen(side);
+      const int16_t margin = SideMargin(d.iLength);
+      pen.setMapping(d.iLength, margin, d.bBowRight);
+      const double scaleHeight = 3000.0 * SideScaleWidth(d.iLength, margin) / 10830;
+      DeckList list = RebuildDeckList(d);
+      StoreDeckPoints(d, list);
+      for (bool exaggerate : {false, true}) {
+        const SideFrame f{sng(scaleHeight * 2 / 3), SetSideScale(d, exaggerate, scaleHeight)};
+        SOUND(Finite(f.vertScale) && f.vertScale > 0);
+        DrawSideWater(side, SideScaleWidth(d.iLength, margin), scaleHeight, f.waterlineY);
+        DrawSeam(pen, f, d, colour::kBlack);
+        DrawRocker(pen, f, d, colour::kBlue, exaggerate);
+        DrawDeckLine(pen, f, d, list, colour::kMagenta, true);
+        DrawSideHatches(pen, f, d);
+      }
+      CheckOps(side, -1);
+      SOUND(d.iRockerBowAngle >= 1 && d.iRockerBowAngle <= 89 && d.iRockerSternAngle >= 1 &&
+            d.iRockerSternAngle <= 89);
+      for (int16_t s : {int16_t{0}, static_cast<int16_t>(d.iLength / 2), d.iLength})
+        for (const std::string& t : LocLineReadouts(d, s)) SOUND_NOT(HasNonFinite(t)) << s << ": " << t;
+      for (const DeckEntry& e : list.entries()) SOUND_NOT(HasNonFinite(e.text)) << e.text;
+      printer.ops.clear();
+      PrintSideView(d, list, true, true);
+      for (const auto& op : printer.ops) {
+        SOUND(Finite(op.x1) && Finite(op.y1) && Finite(op.x2) && Finite(op.y2)) << "side print op " << op.kind;
         if (op.kind == swtest::PrintOp::Text) {
           SOUND_NOT(HasNonFinite(op.text)) << op.text;
         }

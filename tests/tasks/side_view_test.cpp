@@ -110,7 +110,7 @@ TEST_F(SideView, EntryRecomputesTheCentreOfBuoyancy) {
   const float before = ds.rCenterOfBuoyancy;
   CommitSideEnter(ds, "100");
   EXPECT_NE(ds.rCenterOfBuoyancy, before);
-  EXPECT_EQ(CenterOfBuoyText(ds), numText(vbInt(ds.rCenterOfBuoyancy + 0.5)));
+  EXPECT_EQ(CenterOfBuoyancyText(ds), numText(vbInt(ds.rCenterOfBuoyancy + 0.5)));
 }
 
 TEST_F(SideView, ExitRules) {

@@ -336,6 +336,7 @@ TEST_F(SideScreen, EveryDepartureClampsTheLocations) {
   };
   const Way ways[] = {{&frmSide::cmdHome, ScreenId::Home},
                       {&frmSide::cmdSideCurveAreas, ScreenId::CurveAreas},
+                      {&frmSide::cmdSideBird, ScreenId::Bird},
                       {&frmSide::CmdSideXS, ScreenId::CrossSec}};
   for (const Way& w : ways) {
     frmSide& s = open();

@@ -118,28 +118,17 @@ frmBird::frmBird(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   for (EntryBox* b : {txtMinSeamWid, txtMinKeel}) b->setFilter(EntryBox::Filter::DigitsAndPoint);
 
   // ---- the eight exponents: seam above, waterline below
-  struct ExponentPlace {
-    Frame** frame;
-    int left;
-    const char* caption;
-    EntryBox** seamBox;
-    Spinner** seamSpinner;
-    EntryBox** waterBox;
-    Spinner** waterSpinner;
-  };
-  const ExponentPlace exps[] = {
+  const ExponentQuarter exps[] = {
       {&fraBow, 3990, "Bow", &txtPb, &UpDown1, &txtWb, &UpDown8},
       {&fraMidBow, 4890, "MidBow", &txtPmb, &UpDown2, &txtWmb, &UpDown7},
       {&fraMidStern, 5790, "MidStern", &txtPms, &UpDown3, &txtWms, &UpDown6},
       {&fraStern, 6690, "Stern", &txtPs, &UpDown4, &txtWs, &UpDown5},
   };
-  for (const ExponentPlace& e : exps) {
-    *e.frame = place<Frame>(e.left, 3300, 900, 1020, QString(e.caption));
-    PlaceExponentBox(*this, *e.frame, e.left + 105, 3540, 0, *e.seamBox, *e.seamSpinner);
-    PlaceExponentBox(*this, *e.frame, e.left + 105, 3900, 0, *e.waterBox, *e.waterSpinner);
+  PlaceExponentQuarters(*this, exps, 3300, 1020, 105, 3540, 3900, 0);
+  for (const ExponentQuarter& e : exps) {
     // The waterline exponents take any key.
-    (*e.waterBox)->setFilter(EntryBox::Filter::None);
-    setBoxColours(*e.waterBox, kWhite, kBlueText);
+    (*e.lower)->setFilter(EntryBox::Filter::None);
+    setBoxColours(*e.lower, kWhite, kBlueText);
   }
   struct ExponentWiring {
     EntryBox* box;

@@ -107,28 +107,15 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
 
   // ---- the exponents: seam above, rocker below, one frame per quarter
   constexpr int kFrameTop = 4095, kSeamRow = 4335, kRockerRow = 4725;
-  struct Quarter {
-    Frame** frame;
-    int left;
-    const char* caption;
-    EntryBox** seam;
-    Spinner** seamSpin;
-    EntryBox** rocker;
-    Spinner** rockerSpin;
-  };
-  const Quarter quarters[] = {
+  const ExponentQuarter quarters[] = {
       {&fraBow, 105, "Bow", &txtSb, &UpDown1, &txtRb, &UpDown5},
       {&fraMidBow, 1050, "MidBow", &txtSmb, &UpDown2, &txtRmb, &UpDown6},
       {&fraMidStern, 1995, "MidStern", &txtSms, &UpDown3, &txtRms, &UpDown7},
       {&fraStern, 2940, "Stern", &txtSs, &UpDown4, &txtRs, &UpDown8},
   };
-  for (const Quarter& q : quarters) {
-    *q.frame = place<Frame>(q.left, kFrameTop, 900, 1065, QString(q.caption));
-    // An exponent of 0 is a design value here: the spinners reach it.
-    PlaceExponentBox(*this, *q.frame, q.left + 90, kSeamRow, 0, *q.seam, *q.seamSpin);
-    PlaceExponentBox(*this, *q.frame, q.left + 90, kRockerRow, 0, *q.rocker, *q.rockerSpin);
-    setTextColour(*q.rocker, kBlueText);
-  }
+  // An exponent of 0 is a design value here: the spinners reach it.
+  PlaceExponentQuarters(*this, quarters, kFrameTop, 1065, 90, kSeamRow, kRockerRow, 0);
+  for (EntryBox* b : {txtRb, txtRmb, txtRms, txtRs}) setTextColour(b, kBlueText);
   txtSb->onLostFocus = [this] { commitExponent(txtSb, this->ds().rSb, false); };
   txtSmb->onLostFocus = [this] { commitExponent(txtSmb, this->ds().rSmb, false); };
   txtSms->onLostFocus = [this] { commitExponent(txtSms, this->ds().rSms, false); };
@@ -268,7 +255,7 @@ void frmSide::Form_Load() {
   txtMaxSeamWidthLoc->setText(QString::fromStdString(wholeText(d.iLocMaxSeamWidth)));
   txtMaxWatLoc->setText(QString::fromStdString(wholeText(d.iLocMaxWatWidth)));
   if (d.rCenterOfBuoyancy == 0) ComputeVolumes(d);
-  txtCenterOfBuoy->setText(QString::fromStdString(CenterOfBuoyText(d)));
+  txtCenterOfBuoy->setText(QString::fromStdString(CenterOfBuoyancyText(d)));
 
   LblDeckSoft->setText(QString::fromStdString(wholeText(d.iDeckSoft)));
   // Set without its change handling: the list is still empty here, and a
@@ -481,7 +468,7 @@ void frmSide::showBoxes(unsigned shown) {
   if (shown & kSideShowMaxDepthLoc) txtMaxDepthLoc->setString(wholeText(d.iLocMaxDepth));
   if (shown & kSideShowWaterline) txtWaterline->setString(numText(d.rMaxDepth));
   if (shown & kSideShowLocLine) txtLocLine->setString(wholeText(iLocLine));
-  if (shown & kSideShowCenterOfBuoy) txtCenterOfBuoy->setText(QString::fromStdString(CenterOfBuoyText(d)));
+  if (shown & kSideShowCenterOfBuoy) txtCenterOfBuoy->setText(QString::fromStdString(CenterOfBuoyancyText(d)));
   if (shown & kSideRescale) setPictureScale();
 }
 

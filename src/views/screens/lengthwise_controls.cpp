@@ -13,6 +13,15 @@ void PlaceExponentBox(Screen& screen, QWidget* parent, int left, int top, int mi
   spinner->setRange(minimum, 9999);
 }
 
+void PlaceExponentQuarters(Screen& screen, const ExponentQuarter (&quarters)[4], int frameTop, int frameHeight,
+                           int boxOffset, int upperTop, int lowerTop, int minimum) {
+  for (const ExponentQuarter& q : quarters) {
+    *q.frame = screen.place<Frame>(q.left, frameTop, 900, frameHeight, QString(q.caption));
+    PlaceExponentBox(screen, *q.frame, q.left + boxOffset, upperTop, minimum, *q.upper, *q.upperSpinner);
+    PlaceExponentBox(screen, *q.frame, q.left + boxOffset, lowerTop, minimum, *q.lower, *q.lowerSpinner);
+  }
+}
+
 void LocLineReadoutBoxes::place(Screen& screen, int left, int boxLeft, int top, int pitch, const Handler& onClick) {
   static const char* const kCaptions[5] = {"Deck Ht", "Seam Ht", "Seam Width", "Water Width", "Depth"};
   for (int i = 0; i < 5; ++i) {

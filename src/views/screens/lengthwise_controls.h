@@ -17,6 +17,23 @@ namespace sw::ui {
 void PlaceExponentBox(Screen& screen, QWidget* parent, int left, int top, int minimum, EntryBox*& box,
                       Spinner*& spinner);
 
+// One quarter of a view's exponents: a frame with the exponent boxes of two
+// curves, one row above the other.
+struct ExponentQuarter {
+  Frame** frame;
+  int left;
+  const char* caption;
+  EntryBox** upper;
+  Spinner** upperSpinner;
+  EntryBox** lower;
+  Spinner** lowerSpinner;
+};
+// The four quarters' frames at `frameTop`, `frameHeight` high, their boxes
+// `boxOffset` from each frame's left edge in the rows at `upperTop` and
+// `lowerTop`.
+void PlaceExponentQuarters(Screen& screen, const ExponentQuarter (&quarters)[4], int frameTop, int frameHeight,
+                           int boxOffset, int upperTop, int lowerTop, int minimum);
+
 // The readouts at the location line: the labels "Deck Ht", "Seam Ht",
 // "Seam Width", "Water Width", "Depth" and their read-only boxes.
 class LocLineReadoutBoxes {
