@@ -142,6 +142,8 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   chkRocSma->onMouseUp = [this] { chkRocSma_MouseUp(); };
   chkDeck->onMouseUp = [this] { chkDeck_MouseUp(); };
   chkExagerate->onClick = [this] { chkExagerate_Click(); };
+  // The caption reads whole beside the deck frame.
+  fitCaption(chkExagerate, chkExagerate->text());
 
   // ---- the location line and its readouts
   lblLocLine = clickLabel(105, 5325, 1155, 225, "Location Line");
