@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QRegularExpression>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -259,6 +261,26 @@ TEST_F(WetSurScreenTest, LocationBoxTakesDigitsOnly) {
   frmWetSur& s = open();
   typeInto(s.txtLocLine, "1a2.-3");
   EXPECT_EQ(text(s.txtLocLine), "123");
+}
+
+// Pasted text goes through the same filter as typing; whatever is left is a
+// station of the hull, and no readout shows a lost number.
+TEST_F(WetSurScreenTest, LocationBoxTakesHostilePastes) {
+  frmWetSur& s = open();
+  for (const char* pasted : {"abc", "-5", "1e39", "nan", "-inf", "3.4e38", "00", "\t7"}) {
+    s.txtLocLine->setFocus(Qt::MouseFocusReason);
+    s.txtLocLine->selectAll();
+    QTest::keyClick(s.txtLocLine, Qt::Key_Delete);
+    QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+    QTest::keyClick(s.txtLocLine, Qt::Key_V, Qt::ControlModifier);
+    leave(s.txtLocLine);
+    EXPECT_GE(s.iWetLocLine, 0) << pasted;
+    EXPECT_LE(s.iWetLocLine, ds.iLength) << pasted;
+    const QLineEdit* boxes[] = {s.txtLocLine, s.txtLocWetSur, s.txtLocHemi};
+    for (const QLineEdit* b : boxes) {
+      EXPECT_EQ(b->text().indexOf(QRegularExpression("[^0-9.]")), -1) << pasted << " " << text(b);
+    }
+  }
 }
 
 TEST_F(WetSurScreenTest, BowRightMirrorsTheGraphsAndSwapsTheEnds) {
