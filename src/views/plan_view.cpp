@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/curves.h"
+#include "model/min_widths.h"
 #include "model/numeric.h"
 
 namespace sw {
@@ -198,50 +199,16 @@ unsigned CommitLocMaxSeamWidth(DesignState& ds, int16_t value) {
   return 0;
 }
 
-namespace {
-
-constexpr float kSmallestEndWidth = 0.1f;
-
-bool blankWidth(const std::string& text) { return text.empty() || text == "."; }
-
-float atLeastSmallest(float w) { return w > 0 && w < kSmallestEndWidth ? kSmallestEndWidth : w; }
-
-}  // namespace
-
 unsigned CommitMinSeamWidth(DesignState& ds, const std::string& text) {
-  unsigned shown = kPlanShowOwn;
-  if (blankWidth(text)) {
-    ds.rMinSeamWidth = 0;
-  } else {
-    bool readable = false;
-    float w = PlanRealNumber(text, ds.rMinSeamWidth, readable);
-    const float fifth = sng(ds.rMaxSeamWidth / 5.0);
-    if (w > fifth) w = sng(vbInt(fifth));
-    ds.rMinSeamWidth = atLeastSmallest(w);
-  }
-  if (ds.rMinSeamWidth < ds.rMinKeelWidth) {
-    ds.rMinKeelWidth = ds.rMinSeamWidth;
-    shown |= kPlanShowMinKeel;
-  }
-  return shown;
+  const unsigned r = MinSeamWidthRule(ds, text);
+  return kPlanShowOwn | ((r & kMinWidthKeelBox) ? kPlanShowMinKeel : 0u);
 }
 
 unsigned CommitMinKeelWidth(DesignState& ds, const std::string& text) {
-  if (blankWidth(text)) {
-    ds.rMinKeelWidth = 0;
-    return 0;
-  }
-  unsigned shown = kPlanShowOwn;
-  bool readable = false;
-  float w = PlanRealNumber(text, ds.rMinKeelWidth, readable);
   const float half = sng(ds.rMaxWatWidth / 2.0);
-  if (w > half) w = half;
-  ds.rMinKeelWidth = atLeastSmallest(w);
-  if (ds.rMinSeamWidth < ds.rMinKeelWidth) {
-    ds.rMinSeamWidth = ds.rMinKeelWidth;
-    shown |= kPlanShowMinSeam;
-  }
-  return shown;
+  const unsigned r = MinKeelWidthRule(ds, text, half, half);
+  if (r == 0) return 0;
+  return kPlanShowOwn | ((r & kMinWidthSeamBox) ? kPlanShowMinSeam : 0u);
 }
 
 bool CheckSeamWiderThanWater(DesignState& ds) {
