@@ -305,6 +305,16 @@ class HostileScreens : public swtest::ScreenFixture {
       step("back home");
     }
     if (target == ScreenId::Home) return;
+    // The cross-section screen's sub-screens open from its buttons.
+    if (target == ScreenId::Constraints) {
+      goTo(ScreenId::CrossSec);
+      auto* xs = dynamic_cast<sw::ui::frmCrossSec*>(screen());
+      ASSERT_NE(xs, nullptr);
+      click(xs->cmdConstrain);
+      step("open screen " + std::to_string(static_cast<int>(target)));
+      ASSERT_EQ(nav->currentId(), target);
+      return;
+    }
     auto* h = dynamic_cast<sw::ui::frmHome*>(screen());
     ASSERT_NE(h, nullptr);
     if (target == ScreenId::CurveAreas) click(h->cmdCurveAreas);
@@ -439,8 +449,8 @@ class HostileScreens : public swtest::ScreenFixture {
 
   // Random actions over all screens, from a fixed seed.
   void randomWalk(int steps) {
-    const ScreenId screens[] = {ScreenId::Home, ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec,
-                                ScreenId::Print, ScreenId::Hatch, ScreenId::Bird};
+    const ScreenId screens[] = {ScreenId::Home,  ScreenId::CurveAreas, ScreenId::Side,       ScreenId::CrossSec,
+                                ScreenId::Print, ScreenId::Hatch,      ScreenId::Bird,       ScreenId::Constraints};
     std::vector<std::string> texts = kHostileTexts;
     texts.insert(texts.end(), {"5", "10", "49", "50", "250", "499", "500", "501", "999", "9999", "320"});
     for (int n = 0; n < steps; ++n) {
@@ -505,7 +515,7 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
   click(dynamic_cast<sw::ui::frmHome*>(screen())->lblTitle);
   step("hump boxes shown");
   for (ScreenId id : {ScreenId::Home, ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print,
-                      ScreenId::Hatch, ScreenId::Bird})
+                      ScreenId::Hatch, ScreenId::Bird, ScreenId::Constraints})
     hostileBoxes(id);
   // Again with every preference ticked: longer boxes with "Jumbo Boat", the
   // mirrored picture, the feet labels.
@@ -518,7 +528,8 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
   }
   ASSERT_TRUE(ds.bJumbo && ds.bBowRight && ds.bDecimalFeet);
   for (ScreenId id :
-       {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Bird})
+       {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Bird,
+        ScreenId::Constraints})
     hostileBoxes(id);
   goTo(ScreenId::Home);
   checkFiles();
@@ -528,7 +539,7 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
 TEST_F(HostileScreens, EveryControlClickedAndDrivenToItsEnds) {
   for (ScreenId id :
        {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Bird,
-        ScreenId::Home}) {
+        ScreenId::Constraints, ScreenId::Home}) {
     clickEverything(id);
   }
   goTo(ScreenId::Home);
