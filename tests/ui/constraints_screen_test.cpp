@@ -23,15 +23,7 @@ namespace {
 class ConstraintsScreenTest : public swtest::ScreenFixture {
  protected:
   frmConstraints& open() {
-    auto& xs = openActive<frmCrossSec>(ScreenId::CrossSec);
-    EXPECT_TRUE(xs.cmdConstrain->isEnabled());
-    QTest::mouseClick(xs.cmdConstrain, Qt::LeftButton);
-    QApplication::processEvents();
-    auto* s = dynamic_cast<frmConstraints*>(nav->current());
-    EXPECT_NE(s, nullptr);
-    s->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(s));
-    return *s;
+    return openThrough<frmConstraints>(openActive<frmCrossSec>(ScreenId::CrossSec).cmdConstrain);
   }
   static QColor screenColour(int32_t bgr) { return sw::ui::fromBgr(bgr); }
   // Whether the colour shows on a picture's left edge near the height y.

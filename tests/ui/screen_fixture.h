@@ -77,6 +77,20 @@ class ScreenFixture : public ::testing::Test {
     return *s;
   }
 
+  // Clicks a button that leads to another screen and waits until that
+  // screen is the active window.
+  template <class T>
+  T& openThrough(QWidget* button) {
+    EXPECT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* s = dynamic_cast<T*>(nav->current());
+    EXPECT_NE(s, nullptr);
+    s->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(s));
+    return *s;
+  }
+
   // Control rectangle in twips relative to its screen.
   static QRect twipsOf(const QWidget* w) {
     const QPoint at = w->mapTo(w->window(), QPoint(0, 0));

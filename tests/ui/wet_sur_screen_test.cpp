@@ -35,14 +35,7 @@ class WetSurScreenTest : public swtest::ScreenFixture {
  protected:
   // Cross-section screen, then its "Wetted Surface" button.
   frmWetSur& open() {
-    auto& xs = openActive<frmCrossSec>(ScreenId::CrossSec);
-    EXPECT_TRUE(xs.cmdWetSur->isEnabled());
-    QTest::mouseClick(xs.cmdWetSur, Qt::LeftButton);
-    auto* s = dynamic_cast<frmWetSur*>(nav->current());
-    EXPECT_NE(s, nullptr);
-    s->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(s));
-    return *s;
+    return openThrough<frmWetSur>(openActive<frmCrossSec>(ScreenId::CrossSec).cmdWetSur);
   }
   // Columns of the picture's image that hold a pixel of the colour.
   static std::vector<int> columnsWith(const sw::ui::PictureBox* pic, int32_t bgr) {
