@@ -63,18 +63,22 @@ void showActive(QWidget& w) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
+// Looks for a modal widget every 10 ms, `tries` more times. Each timer
+// holds its own copy of `act`, so nothing outlives the last try.
+void pollForModal(std::function<void(QWidget*)> act, int tries) {
+  if (QWidget* m = QApplication::activeModalWidget()) {
+    act(m);
+    return;
+  }
+  if (tries > 0) {
+    QTimer::singleShot(10, [act = std::move(act), tries] { pollForModal(act, tries - 1); });
+  }
+}
+
 // Runs `act` on the next modal widget once it is up (the modal loop is
 // running by then).
 void onNextModal(std::function<void(QWidget*)> act) {
-  auto poll = std::make_shared<std::function<void(int)>>();
-  *poll = [act, poll](int tries) {
-    if (QWidget* m = QApplication::activeModalWidget()) {
-      act(m);
-      return;
-    }
-    if (tries > 0) QTimer::singleShot(10, [poll, tries] { (*poll)(tries - 1); });
-  };
-  QTimer::singleShot(0, [poll] { (*poll)(500); });
+  QTimer::singleShot(0, [act = std::move(act)] { pollForModal(act, 500); });
 }
 
 }  // namespace
