@@ -55,11 +55,16 @@ QPolygonF ArcPoints(double cx, double cy, double r, double start, double end,
   if (sweep < 0) sweep += kTwoPi * std::ceil(-sweep / kTwoPi);
   if (sweep > kTwoPi) sweep = kTwoPi;
   const double rPx = r * std::fabs(pixelsPerUnit);
+  // Steps of at most a quarter pixel off the circle, never more than 4096.
+  constexpr int kMaxSegments = 4096;
   int n = 1;
-  if (rPx > 0.25) {
-    const double dTheta = 2 * arcCosine(1 - 0.25 / rPx);
-    n = static_cast<int>(std::ceil(sweep / dTheta));
-    n = std::clamp(n, 1, 4096);
+  if (rPx > 0.25 && sweep > 0) {
+    double dTheta = 2 * arcCosine(1 - 0.25 / rPx);
+    // Past about 1e15 px, 1 - 0.25 / rPx rounds to 1 and the step to 0; the
+    // small-angle form of the same step stays positive.
+    if (!(dTheta > 0)) dTheta = 2 * squareRoot(0.5 / rPx);
+    const double want = std::ceil(sweep / dTheta);
+    n = want < kMaxSegments ? std::max(1, static_cast<int>(want)) : kMaxSegments;
   }
   pts.reserve(n + 1);
   for (int i = 0; i <= n; ++i) {

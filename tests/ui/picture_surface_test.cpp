@@ -142,6 +142,30 @@ TEST_F(PictureTest, HugeRadiusArc) {
   EXPECT_EQ(rows, 1);
 }
 
+// Radii where the quarter-pixel step underflows to 0 (about 2e15 px and
+// up), sweeps of 0 and a scale that overflows the radius: a bounded,
+// finite polyline every time, never a NaN segment count.
+TEST(ArcPointsBounds, DegenerateStepsAndSweeps) {
+  struct Case {
+    double r, start, end, ppu;
+    int maxPoints;
+  };
+  const Case cases[] = {
+      {2e15, 1.0, 1.0, 1.0, 2},       // step 0, sweep 0
+      {2e15, 0.0, kPi, 1.0, 4097},    // step 0, half a turn
+      {1e300, 0.0, kPi / 2, 1.0, 4097},
+      {1e300, 0.0, kPi / 2, 1e300, 4097},  // radius in pixels overflows
+      {5.0, 1.0, 1.0, 10.0, 2},       // ordinary radius, sweep 0
+      {0.0, 0.0, kPi, 10.0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "r " << c.r << " ppu " << c.ppu);
+    const QPolygonF pts = sw::ui::ArcPoints(0, 0, c.r, c.start, c.end, c.ppu);
+    EXPECT_GE(pts.size(), 2);
+    EXPECT_LE(pts.size(), c.maxPoints);
+  }
+}
+
 TEST_F(PictureTest, PolygonFollowsTheArcAndRefusesAnEmptySpan) {
   pic.setScale(30, 20);
   surf.DrawPolygon(15, 10, 8, colour::kYellow, 0, kPi);
