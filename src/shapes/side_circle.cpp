@@ -71,9 +71,10 @@ void DrawSideCircle(SectionEnv& env, float seamHt, float seamWidth, float watWid
     } else {
       // The raw point moved outboard or stayed: move inboard by a fifth of
       // the flare in proportion to the height gained (not at all when the
-      // arc has no height).
+      // arc has no height, or so little that the share overflows).
       xk = x;
-      x = R != 0 ? sng(xp + f * (y - yp) / (5.0 * R)) : xp;
+      const float moved = R != 0 ? sng(xp + f * (y - yp) / (5.0 * R)) : sng(xp);
+      x = std::isfinite(moved) ? moved : xp;
     }
     MirroredLine(surf, cx, xp, yp, x, y, colour);
     xp = x;

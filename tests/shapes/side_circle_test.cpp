@@ -108,8 +108,9 @@ TEST(CircleSide, KeelAboveWaterEndsAtTheKeelLevel) {
   EXPECT_NEAR(seg.back().d, 25, 1e-4);
 }
 
-// Degenerate stations: keel at the seam's level (height 0, radius 0),
-// seam narrower than the waterline, a horizontal water angle.
+// Degenerate stations: keel at the seam's level (height 0, radius 0), a
+// seam height so small that the fifth-of-the-flare share overflows, seam
+// narrower than the waterline, a horizontal water angle.
 TEST(CircleSide, DegenerateStationsStayFinite) {
   struct Row {
     float seamHt, depth, seamWidth, watWid, angle;
@@ -117,7 +118,10 @@ TEST(CircleSide, DegenerateStationsStayFinite) {
   for (const Row& r : {Row{15, -15, 58, 10, 0.9f}, Row{15, -15, 58, 58, 0.9f},
                        Row{0, 14, 58, 53, 1.2f}, Row{15, 14, 40, 53, 1.2f},
                        Row{15, 14, 58, 53, 0.0f}, Row{15, 14, 58, 53, 1.5707964f},
-                       Row{15, -20, 58, 10, 0.5f}}) {
+                       Row{15, -20, 58, 10, 0.5f}, Row{1.4e-45f, 14, 58, 53, 1.2f},
+                       Row{1.4e-45f, 14, 40, 53, 1.2f}, Row{1e-38f, 14, 40, 53, 1.2f},
+                       Row{1e-30f, 14, 40, 53, 1.2f}, Row{1e-30f, 14, 40, 53, 0.3f},
+                       Row{1e-35f, -1e-35f / 2, 40, 53, 0.3f}}) {
     for (bool printer : {false, true}) {
       SideBench b(printer);
       b.ss.rDepth = r.depth;
