@@ -25,3 +25,11 @@ build() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
+
+# The tests (no benchmarks) with AddressSanitizer and UndefinedBehaviorSanitizer,
+# in the folder given.
+build_sanitized() {
+  cmake -S "$ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DSTRAKEWRIGHT_SANITIZE=ON -DSTRAKEWRIGHT_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$1" --parallel "$(nproc)"
+}
