@@ -24,6 +24,7 @@ struct QuadGeometry {
   float rspX = 0, rspY = 0;
   float rQuadArcAngle = 0, rQuadHalfAngle = 0, rQuadChord = 0;
   float rQuadFullArea = 0, rQuadDiagArea = 0, rQuadRspArea = 0;
+  bool operator==(const QuadGeometry&) const = default;
 };
 
 struct DesignState {
@@ -158,6 +159,9 @@ struct DesignState {
   ClockService& clock();
   FileDialogService& fileDialog();
   FramePacer& pacer();
+
+  // Field by field (a failed open must leave every one of them as it was).
+  bool operator==(const DesignState&) const = default;
 };
 
 // Puts the built-in "Generic" design into the record.

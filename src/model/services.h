@@ -149,6 +149,7 @@ struct Services {
   FileDialogService* fileDialog = nullptr;
   PrinterService* printer = nullptr;  // may stay null: printing then fails cleanly
   FramePacer* pacer = nullptr;
+  bool operator==(const Services&) const = default;
 };
 
 }  // namespace sw
