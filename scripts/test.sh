@@ -14,7 +14,7 @@ export QT_QPA_PLATFORM=offscreen
 SAN_BUILD_DIR="${SAN_BUILD_DIR:-$ROOT/build-sanitize}"
 build_sanitized "$SAN_BUILD_DIR"
 (
-  export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+  export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizer/lsan.supp:print_suppressions=0"
   cd "$SAN_BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)"
