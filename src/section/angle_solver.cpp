@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/numeric.h"
+#include "section/formable.h"
 #include "section/classifiers.h"
 #include "section/constructions.h"
 #include "section/station_section.h"
@@ -23,10 +24,16 @@ void DrawBottomAngleProcedure(SectionEnv& env, float& d, float& W, float& A, flo
   SectionContext& ctx = env.ctx;
 
   // 1. Entry values. A limit below 0.01 means no limit, and stays so.
-  const HalfFrame hf = ComputeHalfFrame(d, W, A, k);
-  const float w = hf.w;
   if (0.01f > K) K = kHalfPiF;
   if (0.01f > B) B = kHalfPiF;
+  if (!SectionLengthsFormable({d, W, k}) || !SectionAreaFormable(A)) {
+    ss.rGirth = 0;
+    ss.rWaterAng = ds.rEndWaterAngle;
+    if (mode == smCurrent) ctx.lblWetSurVal = "NA";
+    return;
+  }
+  const HalfFrame hf = ComputeHalfFrame(d, W, A, k);
+  const float w = hf.w;
   const int32_t savedColour = colour;
   const float savedK = K;
   const float savedB = B;

@@ -1,6 +1,7 @@
 #include "section/keel_solver.h"
 
 #include "model/numeric.h"
+#include "section/formable.h"
 #include "section/classifiers.h"
 #include "section/constructions.h"
 #include "section/station_section.h"
@@ -22,6 +23,13 @@ void DrawBottomWithKeel(SectionEnv& env, float d, float W, float A, int32_t colo
   DesignState& ds = env.ds;
   StationSection& ss = env.ss;
   SectionContext& ctx = env.ctx;
+
+  if (!SectionLengthsFormable({d, W, ds.rMinKeelWidth}) || !SectionAreaFormable(A)) {
+    ss.rGirth = 0;
+    ss.rWaterAng = ds.rEndWaterAngle;
+    ctx.lblWetSurVal = "NA";
+    return;
+  }
 
   // 1. The keel never holds more than the area and is never wider than the
   // waterline.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/numeric.h"
+#include "section/formable.h"
 #include "section/classifiers.h"
 #include "section/constructions.h"
 #include "section/keel_solver.h"
@@ -24,6 +25,11 @@ void DrawBottomNoKeel(SectionEnv& env, float d, float W, float A, int32_t colour
 
   // 2. Only code 0 keeps this water angle.
   ss.rWaterAng = ds.rEndWaterAngle;
+  if (!SectionLengthsFormable({d, W}) || !SectionAreaFormable(A)) {
+    ss.rGirth = 0;
+    if (mode == smCurrent) ctx.lblWetSurVal = "NA";
+    return;
+  }
 
   // 3. Classification without limits and without keel.
   const int16_t code = iWhichBottom(W, d, A, 0.0f);

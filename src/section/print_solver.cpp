@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/numeric.h"
+#include "section/formable.h"
 #include "section/classifiers.h"
 #include "section/constructions.h"
 #include "section/station_section.h"
@@ -43,9 +44,11 @@ void PrintBottomAngleProcedure(SectionEnv& env, float d, float W, float A, float
   const float wlY = ss.rWaterlineY;
 
   bool noDepth = false;
-  const int16_t code = ClassifyWithSilentRelaxation(ds, d, W, A, k, B, K, noDepth);
+  const bool formable = SectionLengthsFormable({d, W, k}) && SectionAreaFormable(A);
+  const int16_t code =
+      formable ? ClassifyWithSilentRelaxation(ds, d, W, A, k, B, K, noDepth) : int16_t{wbNoArea};
 
-  if (noDepth) {
+  if (noDepth || !formable) {
     // Nothing below the waterline: the water angle of an empty section.
     ss.rWaterAng = ds.rEndWaterAngle;
   } else if (code >= wbKeelAreaTooLarge && code <= wbAreaTooLarge) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/numeric.h"
+#include "section/formable.h"
 #include "section/constructions.h"
 #include "section/print_solver.h"
 
@@ -104,6 +105,13 @@ float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W,
   if (!(X <= halfW && X >= 0)) {
     ds.msg("Bad value passed to rrUnderWaterY_Value");
     return result;
+  }
+
+  // A section the printer solver does not build has no outline: the
+  // waterline.
+  if (!SectionLengthsFormable({d, W, k}) || !SectionAreaFormable(A)) {
+    ss.rWaterAng = ss.rWaterAngSolved = ds.rEndWaterAngle;
+    return 0;
   }
 
   // 5./6. Classification with the silent relaxations of the printer solver.

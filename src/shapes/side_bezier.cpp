@@ -64,6 +64,7 @@ void DrawSideBezier(SectionEnv& env, float seamHt, float seamWidth, float watWid
 
 float rrSideBezierY_Value(DesignState& ds, StationSection& ps, float seamHt, float seamWidth,
                           float watWid, float /*angle*/, float X) {
+  if (!SidesFormable(ps, seamHt, seamWidth, watWid)) return 0;
   float outside = 0;
   if (SideXOutOfRange(ds, "rrSideBezierY_Value", seamHt, seamWidth, watWid, X, outside)) return outside;
   const CubicCurve c = BuildBezierSide(ds, ps, seamHt, seamWidth, watWid, ps.rWaterAngSolved, 1.0);

@@ -103,6 +103,7 @@ void DrawSideHollow(SectionEnv& env, float seamHt, float seamWidth, float watWid
 
 float rrSideHollowY_Value(DesignState& ds, StationSection& ps, float seamHt, float seamWidth,
                           float watWid, float /*angle*/, float X) {
+  if (!SidesFormable(ps, seamHt, seamWidth, watWid)) return 0;
   float outside = 0;
   if (SideXOutOfRange(ds, "rrSideHollowY_Value", seamHt, seamWidth, watWid, X, outside)) return outside;
   const float target = SideTargetX(ps, X);

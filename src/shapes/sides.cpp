@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/numeric.h"
+#include "section/formable.h"
 #include "shapes/families.h"
 
 namespace sw {
@@ -19,12 +20,17 @@ void DrawSides(SectionEnv& env, float seamHt, float seamWidth, float watWid, int
   // the program.
   env.ss.iNumDraw = static_cast<int16_t>(static_cast<int32_t>(env.ss.iNumDraw) + 1);
   env.ctx.lblNumDraw = numText(static_cast<int>(env.ss.iNumDraw));
-  if (env.ctx.chkSide == 0) return;
+  if (env.ctx.chkSide == 0 || !SidesFormable(env.ss, seamHt, seamWidth, watWid)) return;
   if (const SideFamily* f = FindSideFamily(env.ds.iSideShape)) f->draw(env, seamHt, seamWidth, watWid, colour, false);
 }
 
 void PrintSides(SectionEnv& env, float seamHt, float seamWidth, float watWid, int32_t colour) {
+  if (!SidesFormable(env.ss, seamHt, seamWidth, watWid)) return;
   if (const SideFamily* f = FindSideFamily(env.ds.iSideShape)) f->draw(env, seamHt, seamWidth, watWid, colour, true);
+}
+
+bool SidesFormable(const StationSection& ss, float seamHt, float seamWidth, float watWid) {
+  return SectionLengthsFormable({seamHt, seamWidth, watWid, ss.rDepth});
 }
 
 SideFrame MakeSideFrame(const StationSection& ss, float seamHt, float seamWidth, float watWid) {

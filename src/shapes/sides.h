@@ -32,6 +32,12 @@ void PrintSides(SectionEnv& env, float seamHt, float seamWidth, float watWid, in
 
 // ---- shared by the families
 
+// False for a station whose topsides cannot be built (lengths beyond what
+// single arithmetic carries, or not numbers): the dispatchers draw nothing
+// and the evaluators give 0. The water angle comes from a solver, which
+// always leaves a number.
+bool SidesFormable(const StationSection& ss, float seamHt, float seamWidth, float watWid);
+
 // The drawing frame of one station's topside.
 struct SideFrame {
   double cx = 0;  // centre line x
