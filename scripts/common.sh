@@ -6,9 +6,14 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev poppler-utils)
 
+# The fuzz targets build with Clang and its libFuzzer runtime (test.sh only).
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+
+# Installs the packages named, or PACKAGES, that are missing.
 install_missing() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local want=("$@") missing=()
+  [ ${#want[@]} -eq 0 ] && want=("${PACKAGES[@]}")
+  for p in "${want[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
@@ -32,4 +37,13 @@ build_sanitized() {
   cmake -S "$ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DSTRAKEWRIGHT_SANITIZE=ON -DSTRAKEWRIGHT_BUILD_BENCH=OFF >/dev/null
   cmake --build "$1" --parallel "$(nproc)"
+}
+
+# The libFuzzer targets (Clang, both sanitizers, the core alone), in the
+# folder given.
+build_fuzz() {
+  cmake -S "$ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DSTRAKEWRIGHT_SANITIZE=ON -DSTRAKEWRIGHT_BUILD_FUZZ=ON -DSTRAKEWRIGHT_BUILD_UI=OFF \
+        -DSTRAKEWRIGHT_BUILD_TESTS=OFF -DSTRAKEWRIGHT_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$1" --parallel "$(nproc)" --target fuzz_design_file
 }

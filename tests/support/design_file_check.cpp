@@ -51,10 +51,14 @@ std::string checkOpened(sw::DesignState& ds) {
   if (!std::isfinite(ds.rCenterOfBuoyancy)) return "centre of buoyancy not finite";
   // Saving what was opened and reading it back gives the same file: every
   // stored single was finite and within range (the reader refuses others).
-  const std::string saved = sw::DesignFileText(ds);
-  sw::DesignState again = ds;
+  // A name read from a line without quotes may hold one; "Save" refuses
+  // such a name and says so, so the rest is compared under another name.
+  sw::DesignState named = ds;
+  if (sw::NameBreaksDesignFile(named.sKayakName)) named.sKayakName = "Renamed";
+  const std::string saved = sw::DesignFileText(named);
+  sw::DesignState again = named;
   std::istringstream in(saved);
-  const sw::DesignReadResult res = sw::ReadDesignStream(in, ds.sSignature, again);
+  const sw::DesignReadResult res = sw::ReadDesignStream(in, named.sSignature, again);
   if (!res.ok()) return "the opened design does not read back once saved: " + res.message();
   if (sw::DesignFileText(again) != saved) return "the opened design reads back different";
   return {};
