@@ -306,11 +306,11 @@ class HostileScreens : public swtest::ScreenFixture {
     }
     if (target == ScreenId::Home) return;
     // The cross-section screen's sub-screens open from its buttons.
-    if (target == ScreenId::Constraints) {
+    if (target == ScreenId::Constraints || target == ScreenId::WetSur) {
       goTo(ScreenId::CrossSec);
       auto* xs = dynamic_cast<sw::ui::frmCrossSec*>(screen());
       ASSERT_NE(xs, nullptr);
-      click(xs->cmdConstrain);
+      click(target == ScreenId::Constraints ? xs->cmdConstrain : xs->cmdWetSur);
       step("open screen " + std::to_string(static_cast<int>(target)));
       ASSERT_EQ(nav->currentId(), target);
       return;
@@ -450,7 +450,8 @@ class HostileScreens : public swtest::ScreenFixture {
   // Random actions over all screens, from a fixed seed.
   void randomWalk(int steps) {
     const ScreenId screens[] = {ScreenId::Home,  ScreenId::CurveAreas, ScreenId::Side,       ScreenId::CrossSec,
-                                ScreenId::Print, ScreenId::Hatch,      ScreenId::Bird,       ScreenId::Constraints};
+                                ScreenId::Print, ScreenId::Hatch,      ScreenId::Bird,       ScreenId::Constraints,
+                                ScreenId::WetSur};
     std::vector<std::string> texts = kHostileTexts;
     texts.insert(texts.end(), {"5", "10", "49", "50", "250", "499", "500", "501", "999", "9999", "320"});
     for (int n = 0; n < steps; ++n) {
@@ -515,7 +516,7 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
   click(dynamic_cast<sw::ui::frmHome*>(screen())->lblTitle);
   step("hump boxes shown");
   for (ScreenId id : {ScreenId::Home, ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print,
-                      ScreenId::Hatch, ScreenId::Bird, ScreenId::Constraints})
+                      ScreenId::Hatch, ScreenId::Bird, ScreenId::Constraints, ScreenId::WetSur})
     hostileBoxes(id);
   // Again with every preference ticked: longer boxes with "Jumbo Boat", the
   // mirrored picture, the feet labels.
@@ -529,7 +530,7 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
   ASSERT_TRUE(ds.bJumbo && ds.bBowRight && ds.bDecimalFeet);
   for (ScreenId id :
        {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Bird,
-        ScreenId::Constraints})
+        ScreenId::Constraints, ScreenId::WetSur})
     hostileBoxes(id);
   goTo(ScreenId::Home);
   checkFiles();
@@ -539,7 +540,7 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
 TEST_F(HostileScreens, EveryControlClickedAndDrivenToItsEnds) {
   for (ScreenId id :
        {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Bird,
-        ScreenId::Constraints, ScreenId::Home}) {
+        ScreenId::Constraints, ScreenId::WetSur, ScreenId::Home}) {
     clickEverything(id);
   }
   goTo(ScreenId::Home);
