@@ -89,6 +89,8 @@ frmHome::frmHome(Navigator& nav, DesignState& ds) : Screen(nav, ds, /*closeBox=*
   for (EntryBox* b : {txtStartHump, txtEndHump}) b->setFilter(EntryBox::Filter::Digits);
   txtStartHump->onChange = [this] { txtStartHump_Change(); };
   txtEndHump->onChange = [this] { txtEndHump_Change(); };
+  txtStartHump->onLostFocus = [this] { txtStartHump_LostFocus(); };
+  txtEndHump->onLostFocus = [this] { txtEndHump_LostFocus(); };
   setHumpBoxesVisible(false);
 
   fraPref = place<Frame>(8820, 1050, 1800, 1590, QString("Preferences"));
@@ -263,6 +265,11 @@ void frmHome::txtEndHump_Change() {
   ds().iEndHump = HumpStationFromText(txtEndHump->string());
   applyHumpDentRule();
 }
+
+// A number beyond 16 bits, or an emptied box, stored 0 (no dent): the box
+// says so.
+void frmHome::txtStartHump_LostFocus() { txtStartHump->setString(numText(static_cast<int>(ds().iStartHump))); }
+void frmHome::txtEndHump_LostFocus() { txtEndHump->setString(numText(static_cast<int>(ds().iEndHump))); }
 
 void frmHome::cmdDebug_Click() { ds().msg("debugging code put here"); }
 

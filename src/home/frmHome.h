@@ -43,6 +43,9 @@ class frmHome : public Screen {
   void lblTitle_Click();
   void txtStartHump_Change();
   void txtEndHump_Change();
+  // Leaving a hump-dent box (or Enter in it) shows the station it stored.
+  void txtStartHump_LostFocus();
+  void txtEndHump_LostFocus();
   void cmdDebug_Click();
 
   // True while closing the screen must ask the quit question.

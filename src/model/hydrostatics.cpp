@@ -77,4 +77,10 @@ std::string PrismaticCoefficientText(const DesignState& ds) {
   return FormatThreeDecimals(sng(ds.rVolume / prism));
 }
 
+void ClampLocationsOnLeaving(DesignState& ds) {
+  const int16_t enter = ds.iEnter, leave = ds.iLeave;
+  ClampLocations(ds);
+  if (ds.iEnter != enter || ds.iLeave != leave) ds.iWaterlineLength = clampInt16(ds.iLeave - ds.iEnter);
+}
+
 }  // namespace sw

@@ -8,7 +8,14 @@
 namespace sw {
 
 void ComputeVolumes(DesignState& ds);
+// The location rules alone: iWaterlineLength, the hydrostatics and the
+// caches are left as they were.
 void ClampLocations(DesignState& ds);
+// What the views run when they are left: ClampLocations and then, when it
+// moved the entry or the exit, iWaterlineLength := iLeave - iEnter, so the
+// next screen never shows (or drags with) a stale waterline length. Every
+// departure that clamps the locations calls this one.
+void ClampLocationsOnLeaving(DesignState& ds);
 
 // The prismatic coefficient of the hull, rVolume / ((iLeave - iEnter) x
 // rMaxArea), as "##0.000"; "NA" when the divisor is 0 (no waterline, no

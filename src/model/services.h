@@ -86,11 +86,24 @@ class FileDialogService {
 
 // The printer, in twips (1440 per inch), one document per call pair
 // beginDocument/endDocument. Colours are &HBBGGRR.
+//
+// A print command (one button press, however many documents it makes) is
+// bracketed by beginCommand/endCommand: where there is no system printer
+// its documents become the pages of one file, in order, and one message
+// names that file when the command ends. A document begun outside a
+// command is a command of its own, so a one-document print needs no
+// bracket. With a system printer every document stays a job of its own.
 class PrinterService {
  public:
   virtual ~PrinterService() = default;
-  // `jobName` names the document (and the PDF file where there is no system
-  // printer). False when the printer cannot be started.
+  // `what` says what the command prints (the file takes its name from it).
+  virtual void beginCommand(const std::string& what) { (void)what; }
+  // False when the command's output could not be written; no message names
+  // a file then (the caller reports the failure).
+  virtual bool endCommand() { return true; }
+  // `jobName` names the document (a system printer's job, and the file of a
+  // document printed outside a command). False when the printer cannot be
+  // started.
   virtual bool beginDocument(const std::string& jobName) = 0;
   virtual void line(double x1, double y1, double x2, double y2, int32_t colour) = 0;
   virtual void box(double x1, double y1, double x2, double y2, int32_t colour) = 0;

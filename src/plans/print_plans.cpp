@@ -223,15 +223,21 @@ void PrintGraphicCrossSections(DesignState& ds, PrintScreenState& ps) {
     ps.iColorAnswer = kAnswerCancel;  // the walk runs, every station is refused
   }
 
+  // One command however many pages the stations take.
+  PrinterService* printer = ds.services.printer;
+  if (printer) printer->beginCommand("Cross Sections");
   for (float s : PositionList(ps, true)) {
     ps.rCurPosition = s;
     if (PrintCrossSection(ds, ps) == PrintOutcome::Failed) {
-      ds.msg(ds.services.printer ? "The printer could not print the cross-section at position" +
-                                       strText(s) + ". Printing was stopped."
-                                 : "No printer is available. Nothing was printed.");
+      if (printer) printer->endCommand();
+      ds.msg(printer ? "The printer could not print the cross-section at position" + strText(s) +
+                           ". Printing was stopped."
+                     : "No printer is available. Nothing was printed.");
       return;
     }
   }
+  if (printer && !printer->endCommand())
+    ds.msg("The printer could not finish the cross-sections. Nothing was printed.");
 }
 
 }  // namespace sw

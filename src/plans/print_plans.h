@@ -81,8 +81,9 @@ enum class PrintOutcome { Printed, Skipped, Failed };
 PrintOutcome PrintCrossSection(DesignState& ds, PrintScreenState& ps);
 
 // The "Print Graphic Cross-Sections" button: the selection check, the
-// colour question, then every station of the list. A printer failure is
-// reported once and ends the run.
+// colour question, then every station of the list, all as one print
+// command of the printer service. A printer failure is reported once and
+// ends the run.
 void PrintGraphicCrossSections(DesignState& ds, PrintScreenState& ps);
 
 inline constexpr const char* kNoSelectionMessage = "No cross-section has been selected for printing";

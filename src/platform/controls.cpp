@@ -18,6 +18,8 @@
 #include <algorithm>
 
 #include "model/numeric.h"
+#include "platform/screen.h"
+#include "platform/style.h"
 
 namespace sw::ui {
 
@@ -67,7 +69,18 @@ void EntryBox::pasteFiltered() {
   insertTyped(QApplication::clipboard()->text(QClipboard::Clipboard));
 }
 
+bool EntryBox::commitsOnEnter() const {
+  const auto* screen = qobject_cast<const Screen*>(window());
+  return !screen || !screen->defaultButton();
+}
+
 void EntryBox::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && commitsOnEnter()) {
+    commit();
+    if (hasFocus()) selectAll();
+    event->accept();
+    return;
+  }
   const bool guarded = filter_ != Filter::None || typingLimit_ > 0;
   if (guarded && !isReadOnly()) {
     if (event->matches(QKeySequence::Paste)) {
@@ -201,6 +214,12 @@ void Frame::setCaptionColours(const QColor& text, const QColor& back) {
   update();
 }
 
+QColor Frame::captionBack() const {
+  const QColor back = captionBack_.isValid() ? captionBack_ : palette().color(QPalette::Window);
+  if (!isEnabled() || !captionText_.isValid()) return back;
+  return captionBackFor(captionText_, back);
+}
+
 void Frame::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QFontMetrics fm(font());
@@ -214,11 +233,11 @@ void Frame::paintEvent(QPaintEvent*) {
   if (!caption_.isEmpty()) {
     const int w = fm.horizontalAdvance(caption_);
     const QRect textRect(7, 0, w + 4, fm.height());
-    p.fillRect(textRect, captionBack_.isValid() ? captionBack_ : palette().color(QPalette::Window));
     const QColor text = isEnabled() && captionText_.isValid()
                             ? captionText_
                             : palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                               QPalette::WindowText);
+    p.fillRect(textRect, captionBack());
     p.setPen(text);
     p.drawText(textRect, Qt::AlignCenter, caption_);
   }

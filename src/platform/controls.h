@@ -26,6 +26,9 @@ using Handler = std::function<void()>;
 // - onLostFocus runs when the focus moves to another control of the same
 //   window (Tab, a click on a button or a picture, setFocus from code), not
 //   when a message box or another window takes the focus.
+// - Enter commits the box as leaving it would (onLostFocus, once) and keeps
+//   the focus in it with its text selected; on a screen with a default
+//   button Enter goes on to the screen, whose button commits the box first.
 // - onChange runs on every change of the text, from the user or from code.
 class EntryBox : public QLineEdit {
   Q_OBJECT
@@ -65,6 +68,7 @@ class EntryBox : public QLineEdit {
 
  private:
   void pasteFiltered();
+  bool commitsOnEnter() const;
   Filter filter_ = Filter::None;
   int typingLimit_ = 0;
 };
@@ -120,9 +124,13 @@ class Frame : public QWidget {
   void setCaption(const QString& caption);
   QString caption() const { return caption_; }
   // The caption's own colours, leaving the controls inside the frame alone;
-  // an invalid back colour keeps the frame's background behind it.
+  // an invalid back colour keeps the frame's background behind it. A text
+  // colour that reads poorly on that background gets the style layer's
+  // caption chip.
   void setCaptionColours(const QColor& text, const QColor& back = QColor());
   QColor captionText() const { return captionText_; }
+  // What is painted behind the caption.
+  QColor captionBack() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

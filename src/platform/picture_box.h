@@ -16,6 +16,7 @@
 #include <string>
 
 #include "model/colours.h"
+#include "platform/style.h"
 
 namespace sw::ui {
 
@@ -42,6 +43,8 @@ class PictureBox : public QWidget {
   double twipsWidth() const { return width() * 15.0; }
   double twipsHeight() const { return height() * 15.0; }
 
+  // The colour Cls clears to: the button face unless a screen names
+  // another.
   void setBackColour(int32_t bgr);
   int32_t backColour() const { return back_; }
 
@@ -100,7 +103,7 @@ class PictureBox : public QWidget {
   mutable QImage image_;
   mutable std::unique_ptr<QPainter> painter_;
   double scaleW_ = 0, scaleH_ = 0;  // 0: pixels
-  int32_t back_ = colour::kWhite;
+  int32_t back_ = kButtonFace;
   double curX_ = 0, curY_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt_printer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -38,36 +39,95 @@ bool QtPrinter::hasSystemPrinter() { return !QPrinterInfo::availablePrinters().i
 
 bool QtPrinter::printsToPdf() const { return output_ == Output::Pdf || !hasSystemPrinter(); }
 
-QString QtPrinter::pdfFileName(const std::string& jobName) const {
-  const QString base = QString::fromStdString(FileTimeStamp(ds_) + "_" +
-                                              SafeFileNamePart(ds_.sKayakName) + " " +
-                                              SafeFileNamePart(jobName) + " page ");
+QString QtPrinter::pdfFileName(const std::string& what) const {
+  const QString base = QString::fromStdString(FileTimeStamp(ds_) + "_" + SafeFileNamePart(ds_.sKayakName) +
+                                              " " + SafeFileNamePart(what));
   const QDir dir(pdfFolder_);
-  // Documents printed within the same minute are numbered on; an earlier
-  // file is never overwritten.
-  int n = 1;
-  while (n < 100000 && QFileInfo::exists(dir.filePath(base + QString::number(n) + ".pdf"))) ++n;
-  return dir.filePath(base + QString::number(n) + ".pdf");
+  // A print within the same minute is numbered on: an earlier file is never
+  // overwritten.
+  QString name = base + ".pdf";
+  for (int n = 2; n < 100000 && QFileInfo::exists(dir.filePath(name)); ++n)
+    name = base + " " + QString::number(n) + ".pdf";
+  return dir.filePath(name);
+}
+
+std::string QtPrinter::SavedMessage(const QString& file) {
+  const QFileInfo f(file);
+  return "The print was saved as \"" + f.fileName().toStdString() + "\" in the folder \"" +
+         QDir::toNativeSeparators(f.absolutePath()).toStdString() + "\".";
+}
+
+void QtPrinter::beginCommand(const std::string& what) {
+  if (inCommand_) endCommand();
+  inCommand_ = true;
+  ownCommand_ = false;
+  commandWhat_ = what;
+  failed_ = false;
+}
+
+bool QtPrinter::endCommand() {
+  if (!inCommand_) return true;
+  inCommand_ = false;
+  ownCommand_ = false;
+  if (painter_ && printer_ && printer_->outputFormat() == QPrinter::PdfFormat) return finishPdf();
+  const bool ok = !failed_;
+  failed_ = false;
+  return ok;
+}
+
+bool QtPrinter::startPdf() {
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer_->setOutputFormat(QPrinter::PdfFormat);
+  printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+  const QString file = pdfFileName(commandWhat_);
+  printer_->setOutputFileName(file);
+  printer_->setDocName(QString::fromStdString(commandWhat_));
+  printer_->setFullPage(false);
+  lastOutput_ = file.toStdString();
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(printer_.get())) failed_ = true;
+  return !failed_;
+}
+
+bool QtPrinter::finishPdf() {
+  bool ok = !failed_;
+  if (painter_->isActive()) ok = painter_->end() && ok;
+  const QString file = printer_->outputFileName();
+  const QFileInfo f(file);
+  ok = ok && f.exists() && f.size() > 0;
+  painter_.reset();
+  failed_ = false;
+  if (ok) {
+    ds_.msg(SavedMessage(file));
+  } else if (f.exists()) {
+    // A file cut short is not left to be taken for the print.
+    QFile::remove(file);
+  }
+  return ok;
 }
 
 bool QtPrinter::beginDocument(const std::string& jobName) {
+  if (printsToPdf()) {
+    // A document printed outside a command is a command of its own.
+    if (!inCommand_) {
+      beginCommand(jobName);
+      ownCommand_ = true;
+    }
+    if (failed_) return false;
+    // The command's next document is the file's next page.
+    if (painter_ && painter_->isActive()) {
+      if (!printer_->newPage()) failed_ = true;
+      return !failed_;
+    }
+    return startPdf();
+  }
   if (painter_ && painter_->isActive()) endDocument();
   failed_ = false;
-  if (printsToPdf()) {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                        QMarginsF(6.35, 6.35, 6.35, 6.35),
-                                        QPageLayout::Millimeter));
-    const QString file = pdfFileName(jobName);
-    printer_->setOutputFileName(file);
-    lastOutput_ = file.toStdString();
-  } else {
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) info = QPrinterInfo::availablePrinters().first();
-    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    lastOutput_ = info.printerName().toStdString();
-  }
+  QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) info = QPrinterInfo::availablePrinters().first();
+  printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  lastOutput_ = info.printerName().toStdString();
   printer_->setDocName(QString::fromStdString(jobName));
   printer_->setFullPage(false);
   painter_ = std::make_unique<QPainter>();
@@ -159,12 +219,12 @@ void QtPrinter::newPage() {
 
 bool QtPrinter::endDocument() {
   if (!painter_ || !printer_) return false;
+  if (printer_->outputFormat() == QPrinter::PdfFormat && inCommand_) {
+    if (ownCommand_) return endCommand();
+    return !failed_;
+  }
   bool ok = !failed_;
   if (painter_->isActive()) ok = painter_->end() && ok;
-  if (ok && printer_->outputFormat() == QPrinter::PdfFormat) {
-    const QFileInfo f(printer_->outputFileName());
-    ok = f.exists() && f.size() > 0;
-  }
   painter_.reset();
   failed_ = false;
   return ok;

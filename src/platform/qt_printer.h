@@ -1,10 +1,13 @@
 // The printer service over QPrinter. With a system printer each document is
 // one print job there. Where the machine has no printer (or PDF output is
-// asked for), each document becomes one PDF file, named from the file time
-// stamp, the design name (made safe for a file name), what was printed and
-// a page number: "261226_0905_Generic Cross Section page 1.pdf", in the
-// current directory unless another folder is set. Coordinates are twips
-// from the top left of the printable area; colours &HBBGGRR.
+// asked for), each print command becomes one PDF file whose pages are the
+// command's documents in order, named from the file time stamp, the design
+// name (made safe for a file name) and what was printed:
+// "261226_0905_Generic Cross Sections.pdf", numbered on (" 2", " 3") rather
+// than written over an existing file, in the current directory unless
+// another folder is set. Once the file is written one message names it and
+// its folder. Coordinates are twips from the top left of the printable
+// area; colours &HBBGGRR.
 #pragma once
 
 #include <QPolygonF>
@@ -34,6 +37,8 @@ class QtPrinter : public PrinterService {
   // True when documents go to PDF files.
   bool printsToPdf() const;
 
+  void beginCommand(const std::string& what) override;
+  bool endCommand() override;
   bool beginDocument(const std::string& jobName) override;
   void line(double x1, double y1, double x2, double y2, int32_t colour) override;
   void box(double x1, double y1, double x2, double y2, int32_t colour) override;
@@ -50,9 +55,13 @@ class QtPrinter : public PrinterService {
   bool endDocument() override;
   // The PDF file (full path) or the printer of the last document.
   std::string lastOutputName() override { return lastOutput_; }
+  // The message shown once a command's file is written.
+  static std::string SavedMessage(const QString& file);
 
  private:
-  QString pdfFileName(const std::string& jobName) const;
+  QString pdfFileName(const std::string& what) const;
+  bool startPdf();
+  bool finishPdf();
   double resolution() const;
   void stroke(const QPolygonF& twips, int32_t colour);
 
@@ -62,6 +71,12 @@ class QtPrinter : public PrinterService {
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
   bool failed_ = false;
+  // The print command under way (PDF output): what it prints, whether it
+  // was opened by a document printed outside any command, whether its file
+  // has been started.
+  bool inCommand_ = false;
+  bool ownCommand_ = false;
+  std::string commandWhat_;
   bool dotted_ = false;
   double fontPoints_ = 10;
   std::string lastOutput_;

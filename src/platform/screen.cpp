@@ -8,6 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/navigator.h"
+#include "platform/style.h"
 
 namespace sw::ui {
 
@@ -33,6 +34,7 @@ Screen::Screen(Navigator& nav, DesignState& ds, bool closeBox)
     flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
   setWindowFlags(flags);
   setFont(screenFont());
+  applyButtonFace(this);
 }
 
 Screen::~Screen() { nav_.forget(this); }
@@ -84,6 +86,16 @@ void Screen::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+}  // namespace sw::ui
+
+namespace sw::ui {
+
+void Screen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Captions coloured past the style layer are judged too.
+  for (QWidget* w : findChildren<QWidget*>()) keepCaptionReadable(w);
 }
 
 }  // namespace sw::ui

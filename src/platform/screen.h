@@ -10,6 +10,10 @@
 //
 // Working screens have no close box and refuse to be closed by the window
 // manager; the Navigator closes them.
+//
+// Every screen stands on the button face of the style layer and keeps its
+// coloured captions readable (platform/style.h); Enter in an entry box
+// commits it unless the screen has a default button (platform/controls.h).
 #pragma once
 
 #include <QWidget>
@@ -70,6 +74,7 @@ class Screen : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   Navigator& nav_;

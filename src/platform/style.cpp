@@ -2,9 +2,14 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QVariant>
 #include <algorithm>
+
+#include "model/numeric.h"
 
 namespace sw::ui {
 
@@ -24,30 +29,125 @@ int captionRoom(QWidget* w) {
   return std::min(room, w->window()->width() - left) - 1;
 }
 
+// What a caption's chip replaced: whether the caption was on the chip, had
+// a fill of its own and in which colour.
+constexpr const char* kOnChip = "swCaptionOnChip";
+constexpr const char* kOwnFill = "swCaptionOwnFill";
+constexpr const char* kOwnWindow = "swCaptionOwnWindow";
+
+bool isCaption(const QWidget* w) {
+  return qobject_cast<const QLabel*>(w) || qobject_cast<const QCheckBox*>(w) ||
+         qobject_cast<const QRadioButton*>(w);
+}
+
+double channel(int c) {
+  const double v = c / 255.0;
+  return v <= 0.03928 ? v / 12.92 : power((v + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c) {
+  return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+// The colour painted behind a caption: its own fill (the one under the
+// chip, when it has one), else the nearest filled ancestor's, else the
+// window's.
+QColor backgroundBehind(const QWidget* w) {
+  if (hasCaptionChip(w)) {
+    if (w->property(kOwnFill).toBool()) return w->property(kOwnWindow).value<QColor>();
+  } else if (w->autoFillBackground()) {
+    return w->palette().color(w->backgroundRole());
+  }
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (p->autoFillBackground() || p->isWindow()) return p->palette().color(p->backgroundRole());
+  return fromBgr(kButtonFace);
+}
+
+void setChip(QWidget* w, bool on) {
+  if (on == hasCaptionChip(w)) return;
+  // The role a widget fills its background with (a check box's is not
+  // always the window's).
+  const QPalette::ColorRole role = w->backgroundRole();
+  QPalette p = w->palette();
+  if (on) {
+    w->setProperty(kOwnFill, w->autoFillBackground());
+    w->setProperty(kOwnWindow, p.color(role));
+    p.setColor(role, fromBgr(kCaptionChip));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+  } else {
+    p.setColor(role, w->property(kOwnWindow).value<QColor>());
+    w->setPalette(p);
+    w->setAutoFillBackground(w->property(kOwnFill).toBool());
+  }
+  w->setProperty(kOnChip, on);
+}
+
 }  // namespace
 
+double contrastRatio(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor captionBackFor(const QColor& text, const QColor& back) {
+  return contrastRatio(text, back) < kMinCaptionContrast ? fromBgr(kCaptionChip) : back;
+}
+
+void applyButtonFace(QWidget* screen) {
+  QPalette p = screen->palette();
+  // The bevel shades of buttons and frames, derived from the face as the
+  // classic look derives them.
+  const QPalette face(fromBgr(kButtonFace));
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Light, QPalette::Midlight,
+                      QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+      p.setColor(group, role, face.color(QPalette::Active, role));
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    p.setColor(QPalette::Disabled, role, fromBgr(kGreyedText));
+  screen->setPalette(p);
+}
+
+bool hasCaptionChip(const QWidget* w) { return w->property(kOnChip).toBool(); }
+
+void keepCaptionReadable(QWidget* w) {
+  if (!isCaption(w)) return;
+  const QColor text = w->palette().color(QPalette::Active, w->foregroundRole());
+  setChip(w, contrastRatio(text, backgroundBehind(w)) < kMinCaptionContrast);
+}
+
 void setRoleColour(QWidget* w, QPalette::ColorRole role, int32_t bgr) {
+  // A new background is judged afresh, without the chip.
+  if (role == w->backgroundRole()) setChip(w, false);
   QPalette p = w->palette();
   p.setColor(role, fromBgr(bgr));
   w->setPalette(p);
+  keepCaptionReadable(w);
 }
 
 void fillRole(QWidget* w, QPalette::ColorRole role, int32_t bgr) {
-  setRoleColour(w, role, bgr);
+  if (role == w->backgroundRole()) setChip(w, false);
+  QPalette p = w->palette();
+  p.setColor(role, fromBgr(bgr));
+  w->setPalette(p);
   w->setAutoFillBackground(true);
+  keepCaptionReadable(w);
 }
 
 void setTextColour(QWidget* w, int32_t bgr) {
   QPalette p = w->palette();
   for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(role, fromBgr(bgr));
   w->setPalette(p);
+  keepCaptionReadable(w);
 }
 
 void setBackColour(QWidget* w, int32_t bgr) {
+  setChip(w, false);
   QPalette p = w->palette();
   for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, fromBgr(bgr));
   w->setPalette(p);
   w->setAutoFillBackground(true);
+  keepCaptionReadable(w);
 }
 
 void setBoxColours(QWidget* box, int32_t back, int32_t text) {

@@ -2,6 +2,24 @@
 // fonts and caption fitting through these, so the screens look alike and a
 // change of style is made once. Colours are &HBBGGRR values from the colour
 // table (model/colours.h).
+//
+// What a screen gets without code of its own:
+// - The button face. Every Screen (platform/screen.h) and every PictureBox
+//   starts on the classic silver kButtonFace, the colour the screens'
+//   captions and drawings were chosen against; a picture's Cls, and so the
+//   movie's erase, clears to it. Give a control another background only
+//   where its own colour is named (setBackColour, fillRole, setBoxColours).
+// - Readable captions. A label, check box or option button whose caption
+//   colour is set here (setTextColour, or setRoleColour on a text role), and
+//   a Frame's caption (setCaptionColours), keep that colour; where it has a
+//   contrast ratio below kMinCaptionContrast against what lies behind it,
+//   the caption gets a dark chip (kCaptionChip) behind it. A later colour
+//   or background (setBackColour) is judged again, so a caption that turns
+//   readable loses its chip. Do not paint chips by hand.
+// - Enter commits a box. On a screen without a default button, Enter in an
+//   EntryBox runs its LostFocus handler once and leaves the focus in the box
+//   with its text selected; with a default button (Screen::setDefaultButton)
+//   Enter presses that button, which commits the box first.
 #pragma once
 
 #include <QColor>
@@ -15,6 +33,29 @@
 #include "platform/colour.h"
 
 namespace sw::ui {
+
+// The face of every screen, frame and picture: classic silver.
+inline constexpr int32_t kButtonFace = colour::kSilver;
+// Greyed text on the face (disabled captions and buttons).
+inline constexpr int32_t kGreyedText = colour::kGrey;
+// Behind a caption whose colour reads poorly on its background.
+inline constexpr int32_t kCaptionChip = colour::kCharcoal;
+// Below this contrast ratio (relative luminance, 1 to 21) a caption gets its
+// chip.
+inline constexpr double kMinCaptionContrast = 1.6;
+
+// The contrast ratio of two colours: (L1 + 0.05) / (L2 + 0.05) of their
+// relative luminances, the lighter over the darker.
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The background a caption colour is judged against for a text of colour
+// `text` on `back`: `back` itself, or the chip when the two do not contrast
+// enough.
+QColor captionBackFor(const QColor& text, const QColor& back);
+
+// Puts a screen on the button face: window and button faces silver, bevel
+// shades derived from it, greyed text dark enough to read on it.
+void applyButtonFace(QWidget* screen);
 
 // Caption colour of a label, check box, option button or box (window text,
 // button text and text).
@@ -32,6 +73,13 @@ void setBackColour(QWidget* w, int32_t bgr);
 // Background and text of an entry box in every state, so a disabled box
 // keeps them.
 void setBoxColours(QWidget* box, int32_t back, int32_t text);
+
+// The chip rule for one caption (labels, check boxes, option buttons; other
+// widgets are left alone): the chip when its caption colour does not
+// contrast enough with what lies behind it, none otherwise.
+void keepCaptionReadable(QWidget* w);
+// True when the caption stands on its chip.
+bool hasCaptionChip(const QWidget* w);
 
 // The widget's font at that size in points, bold or not, in `family` when
 // one is given.

@@ -239,6 +239,24 @@ TEST_F(PrintScreenTest, PrintButtonWithoutSelection) {
   EXPECT_EQ(svc.messages.texts(), std::vector<std::string>{"No cross-section has been selected for printing"});
 }
 
+// The stations named by the header lines of a PDF's pages, page by page.
+std::vector<int> PrintedPositions(const QString& file, int pages) {
+  std::vector<int> positions;
+  const QRegularExpression position("Position:\\s+(\\d+)");
+  for (int k = 1; k <= pages; ++k) {
+    const std::string text = RunTool("pdftotext", {"-f", QString::number(k), "-l", QString::number(k), file, "-"});
+    const QRegularExpressionMatch m = position.match(QString::fromStdString(text));
+    positions.push_back(m.hasMatch() ? m.captured(1).toInt() : -1);
+  }
+  return positions;
+}
+
+int PdfPages(const QString& file) {
+  const QRegularExpressionMatch m =
+      QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromStdString(RunTool("pdfinfo", {file})));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
 TEST_F(PrintScreenTest, RealPrintOfOneGenericStationToPdf) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -250,38 +268,72 @@ TEST_F(PrintScreenTest, RealPrintOfOneGenericStationToPdf) {
   // Station 320 at life size: 58 cm wide, taller than one page.
   svc.messages.answers = {MsgResult::Yes};
   s.cmdPrintXS->click();
-  ASSERT_EQ(svc.messages.shown.size(), 1u);  // the colour question only
+  const QString file = dir.filePath("261226_0905_Generic Cross Sections.pdf");
+  ASSERT_EQ(svc.messages.shown.size(), 2u);  // the colour question, then where the print went
   EXPECT_EQ(svc.messages.shown[0].title, "Printer Type");
+  EXPECT_EQ(svc.messages.shown[1].text, sw::ui::QtPrinter::SavedMessage(file));
   const int columns = sw::PageColumns(s.ps.ss.rFrameWidth);
   const int rows = sw::PageRows(s.ps.ss.rFrameHt);
   ASSERT_EQ(columns, 4);
 
-  QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-  ASSERT_EQ(pdfs.size(), columns * rows);
+  // Every page of the station in one file.
+  ASSERT_EQ(QDir(dir.path()).entryList({"*.pdf"}, QDir::Files), QStringList{QFileInfo(file).fileName()});
+  ASSERT_EQ(PdfPages(file), columns * rows);
+  EXPECT_NE(RunTool("pdfinfo", {file}).find("(A4)"), std::string::npos);
   const std::string header = sw::PrintHeaderLine(ds, s.ps);
   for (int k = 1; k <= columns * rows; ++k) {
-    const QString file = dir.filePath(
-        QString("261226_0905_Generic Cross Section 320 page %1.pdf").arg(k));
-    ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
-    const std::string info = RunTool("pdfinfo", {file});
-    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
-    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
-    const std::string body = Squeezed(RunTool("pdftotext", {file, "-"}));
-    EXPECT_NE(body.find(Squeezed(header)), std::string::npos) << body;
+    const std::string body =
+        Squeezed(RunTool("pdftotext", {"-f", QString::number(k), "-l", QString::number(k), file, "-"}));
+    EXPECT_NE(body.find(Squeezed(header)), std::string::npos) << k << ": " << body;
   }
   EXPECT_NE(header.find("Generic     Position:  320     Scale: Lifesize     Width:  58"), std::string::npos)
       << header;
 
-  // At 1/10 the same station fits one page.
+  // At 1/10 the same station fits one page, in a file of its own.
+  svc.messages.shown.clear();
   svc.messages.answers = {MsgResult::No};
   typeAndLeave(s.txtScale, "10");
   s.cmdPrintXS->click();
-  pdfs = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-  EXPECT_EQ(pdfs.size(), columns * rows + 1);
-  const std::string last = Squeezed(RunTool(
-      "pdftotext", {dir.filePath(QString("261226_0905_Generic Cross Section 320 page %1.pdf")
-                                     .arg(columns * rows + 1)),
-                    "-"}));
+  const QString tenth = dir.filePath("261226_0905_Generic Cross Sections 2.pdf");
+  EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf"}, QDir::Files).size(), 2);
+  EXPECT_EQ(PdfPages(tenth), 1);
+  EXPECT_EQ(PdfPages(file), columns * rows);
+  const std::string last = Squeezed(RunTool("pdftotext", {tenth, "-"}));
   EXPECT_NE(last.find("Scale: 1/ 10 Width: 5.8"), std::string::npos) << last;
+  EXPECT_EQ(svc.messages.texts().back(), sw::ui::QtPrinter::SavedMessage(tenth));
+  ds.services.printer = nullptr;
+}
+
+TEST_F(PrintScreenTest, FourStationsMakeOnePdfAndOneMessage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  sw::ui::QtPrinter printer(ds, sw::ui::QtPrinter::Output::Pdf);
+  printer.setPdfFolder(dir.path());
+  ds.services.printer = &printer;
+
+  frmPrint& s = open();
+  typeAndLeave(s.txtStart, "100");
+  typeAndLeave(s.txtStop, "400");
+  typeAndLeave(s.txtSkip, "100");
+  // The pages each station takes at life size.
+  std::vector<int> expected;
+  sw::DesignState probe = ds;
+  for (int station : {100, 200, 300, 400}) {
+    sw::StationSection ss;
+    float at = station;
+    sw::GetSectionPrintDims(probe, ss, at, 1);
+    for (int k = 0; k < sw::PageColumns(ss.rFrameWidth) * sw::PageRows(ss.rFrameHt); ++k) expected.push_back(station);
+  }
+  ASSERT_GT(expected.size(), 4u);
+
+  svc.messages.answers = {MsgResult::No};
+  QTest::mouseClick(s.cmdPrintXS, Qt::LeftButton);
+  const QString file = dir.filePath("261226_0905_Generic Cross Sections.pdf");
+  ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
+  EXPECT_EQ(PdfPages(file), static_cast<int>(expected.size()));
+  // The pages in the order printed: station by station, each one's tiles.
+  EXPECT_EQ(PrintedPositions(file, static_cast<int>(expected.size())), expected);
+  ASSERT_EQ(svc.messages.texts(),
+            (std::vector<std::string>{"Color Printer?", sw::ui::QtPrinter::SavedMessage(file)}));
   ds.services.printer = nullptr;
 }

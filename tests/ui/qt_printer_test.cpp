@@ -65,11 +65,16 @@ TEST_F(QtPrinterTest, OneSectionPageBecomesOnePdf) {
   surf.DrawPolygon(8, 10, 4, colour::kRed, 3.14159265358979, 2 * 3.14159265358979);
   ASSERT_TRUE(printer.endDocument());
 
-  // Time stamp, the design name made safe, what was printed, page number.
-  const QString file = dir.filePath("261226_0905_Sea_Wolf Cross Section page 1.pdf");
+  // A document printed outside a command is a command of its own: time
+  // stamp, the design name made safe, what was printed; one message names
+  // the file and its folder.
+  const QString file = dir.filePath("261226_0905_Sea_Wolf Cross Section.pdf");
   EXPECT_TRUE(QFileInfo::exists(file)) << QDir(dir.path()).entryList().join(", ").toStdString();
   EXPECT_EQ(printer.lastOutputName(), file.toStdString());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+  EXPECT_EQ(svc.messages.texts(),
+            std::vector<std::string>{"The print was saved as \"261226_0905_Sea_Wolf Cross Section.pdf\" in the folder \"" +
+                                     QDir(dir.path()).absolutePath().toStdString() + "\"."});
 
   const QString info = run("pdfinfo", {file});
   EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
@@ -97,20 +102,50 @@ TEST_F(QtPrinterTest, OneSectionPageBecomesOnePdf) {
   }
 }
 
-TEST_F(QtPrinterTest, EachDocumentIsItsOwnFile) {
-  for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(printer.beginDocument("Cross Section"));
-    PrinterSurface(ds).PrintLine(0, 0, 5, 5, 0);
-    ASSERT_TRUE(printer.endDocument());
-  }
-  const QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
-  ASSERT_EQ(files.size(), 2);
-  EXPECT_EQ(files[0], "261226_0905_Sea_Wolf Cross Section page 1.pdf");
-  EXPECT_EQ(files[1], "261226_0905_Sea_Wolf Cross Section page 2.pdf");
-  for (const QString& f : files) {
-    const QString info = run("pdfinfo", {dir.filePath(f)});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n")));
-  }
+// The text of page `page` of a PDF.
+QString pageText(const QString& file, int page) {
+  return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), file, "-"});
+}
+
+TEST_F(QtPrinterTest, ACommandsDocumentsArePagesOfOneFile) {
+  auto printCommand = [&](int documents) {
+    printer.beginCommand("Cross Sections");
+    for (int i = 1; i <= documents; ++i) {
+      ASSERT_TRUE(printer.beginDocument("Cross Section " + std::to_string(100 * i)));
+      printer.text(0, 0, "Document " + std::to_string(i));
+      PrinterSurface(ds).PrintLine(0, 0, 5, 5, 0);
+      ASSERT_TRUE(printer.endDocument());
+      EXPECT_TRUE(svc.messages.shown.empty()) << "no message before the command ends";
+    }
+    ASSERT_TRUE(printer.endCommand());
+  };
+  printCommand(3);
+  const QString first = dir.filePath("261226_0905_Sea_Wolf Cross Sections.pdf");
+  ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QFileInfo(first).fileName()});
+  EXPECT_TRUE(run("pdfinfo", {first}).contains(QRegularExpression("Pages:\\s+3\\n")));
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_TRUE(pageText(first, k).contains(QString("Document %1").arg(k))) << k;
+  ASSERT_EQ(svc.messages.texts().size(), 1u);
+  EXPECT_EQ(svc.messages.texts()[0], QtPrinter::SavedMessage(first));
+  EXPECT_NE(svc.messages.texts()[0].find(QDir(dir.path()).absolutePath().toStdString()), std::string::npos);
+
+  // The same command again within the minute: a new file beside the first,
+  // which is left as it was.
+  const qint64 firstSize = QFileInfo(first).size();
+  svc.messages.shown.clear();
+  printCommand(1);
+  const QString second = dir.filePath("261226_0905_Sea_Wolf Cross Sections 2.pdf");
+  EXPECT_TRUE(QFileInfo::exists(second));
+  EXPECT_EQ(QFileInfo(first).size(), firstSize);
+  EXPECT_TRUE(run("pdfinfo", {second}).contains(QRegularExpression("Pages:\\s+1\\n")));
+  EXPECT_EQ(svc.messages.texts(), std::vector<std::string>{QtPrinter::SavedMessage(second)});
+
+  // A command that prints nothing writes nothing and says nothing.
+  svc.messages.shown.clear();
+  printer.beginCommand("Cross Sections");
+  EXPECT_TRUE(printer.endCommand());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+  EXPECT_TRUE(svc.messages.shown.empty());
 }
 
 TEST_F(QtPrinterTest, AFolderThatCannotBeWrittenFails) {
@@ -118,7 +153,14 @@ TEST_F(QtPrinterTest, AFolderThatCannotBeWrittenFails) {
   EXPECT_FALSE(printer.beginDocument("Cross Section"));
   PrinterSurface(ds).PrintLine(0, 0, 5, 5, 0);  // drawing into nothing is harmless
   EXPECT_FALSE(printer.endDocument());
+  // Within a command every document fails, and so does the command.
+  printer.beginCommand("Cross Sections");
+  EXPECT_FALSE(printer.beginDocument("Cross Section 100"));
+  EXPECT_FALSE(printer.endDocument());
+  EXPECT_FALSE(printer.beginDocument("Cross Section 200"));
+  EXPECT_FALSE(printer.endCommand());
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(svc.messages.shown.empty()) << "no file is named for a print that was not written";
 }
 
 TEST_F(QtPrinterTest, PageAndTextSizesAreInTwips) {

@@ -27,7 +27,6 @@ constexpr int32_t kImpossible = colour::kRed;
 constexpr int32_t kLimitLine = colour::kPalePink;
 constexpr int32_t kReadOnlyBack = colour::kYellow;
 constexpr int32_t kBlueText = colour::kBlue;
-constexpr int32_t kPictureBack = colour::kSilver;
 
 std::string wholeText(int v) { return numText(v); }
 
@@ -74,9 +73,8 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
 
   // ---- the picture and its ends
   picArdwen = place<PictureBox>(105, 210, 10815, 4065);
-  // The button-face grey of the program's pictures: the white straight
-  // lines, the pale yellow grid and the pale lilac limit line show on it.
-  picArdwen->setBackColour(kPictureBack);
+  // On the button face (the picture's own default), where the white straight
+  // lines, the pale yellow grid and the pale lilac limit line show.
   picArdwen->Cls();
   picArdwen->onClick = [this] { picArdwen_Click(); };
   surface_ = std::make_unique<PictureSurface>(ds, *picArdwen);
@@ -596,7 +594,7 @@ void frmCurveAreas::txtDisplacement_LostFocus() {
 // ---------------------------------------------------------------- navigation
 
 void frmCurveAreas::leaveFor(ScreenId target) {
-  ClampLocations(ds());
+  ClampLocationsOnLeaving(ds());
   nav().open(target);
 }
 

@@ -11,9 +11,6 @@ namespace sw::ui {
 
 namespace {
 
-// Behind a caption or label whose own colour reads poorly on the silver.
-constexpr int32_t kDarkBack = colour::kCharcoal;
-
 // Rows of a hatch group, top of the box in twips.
 constexpr int kRowDia = 780, kRowPos = 1230, kRowHt = 1680, kRowAng = 2130;
 
@@ -35,8 +32,9 @@ frmHatch::frmHatch(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   fraHatch1->setCaption("Hatch1");
   FraHatch2->setCaption("Hatch2");
   FraHatch3->setCaption("Hatch3");
-  fraHatch1->setCaptionColours(fromBgr(HatchColour(1)), fromBgr(colour::kSilver));
-  FraHatch2->setCaptionColours(fromBgr(HatchColour(2)), fromBgr(kDarkBack));
+  // A colour that reads poorly on the face gets its chip from the style layer.
+  fraHatch1->setCaptionColours(fromBgr(HatchColour(1)));
+  FraHatch2->setCaptionColours(fromBgr(HatchColour(2)));
   FraHatch3->setCaptionColours(fromBgr(HatchColour(3)));
   lblDia1 = hatch(1).lblDia;
   lblDia2 = hatch(2).lblDia;
@@ -92,7 +90,6 @@ frmHatch::frmHatch(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   lblStern = place<QLabel>(8880, 3165, 630, 225, QString("STERN"));
   lblStern->setAlignment(Qt::AlignRight | Qt::AlignTop);
   PicBird = place<PictureBox>(150, 3420, 9360, 2880);
-  PicBird->setBackColour(colour::kSilver);
   PicBird->Cls();
   PicBird->onClick = [this] { PicBird_Click(); };
 
@@ -121,7 +118,6 @@ void frmHatch::buildHatch(int k, int left) {
   c.dia = box(kRowDia, EntryBox::Filter::DigitsAndPoint, 4);
   c.feet = place<QLabel>(c.frame, left + 1830, kRowDia + 30, 1020, 225, QString());
   setTextColour(c.feet, colour::kWhite);
-  setRoleColour(c.feet, QPalette::Window, kDarkBack);
   c.lblPos = label(kRowPos, "Position");
   c.pos = box(kRowPos, EntryBox::Filter::Digits, 3);
   c.lblHt = label(kRowHt, "Height");
@@ -186,8 +182,6 @@ void frmHatch::PicBird_Click() {
 
 void frmHatch::setFeet(QLabel* label, const std::string& text) {
   label->setText(QString::fromStdString(text));
-  // The dark ground shows only behind a length.
-  label->setAutoFillBackground(!text.empty());
 }
 
 void frmHatch::commitDiameter(int k) {

@@ -48,8 +48,8 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   ctx.lblWaterAng = "WaterAng";
 
   picXS = place<PictureBox>(0, 0, 7470, 7575);
-  // The classic button face, which the movie also erases with.
-  picXS->setBackColour(colour::kSilver);
+  // On the button face (the picture's own default), which the movie also
+  // erases with.
   picXS->Cls();
   picXS->onClick = [this] { picXS_Click(); };
   surf_ = std::make_unique<PictureSurface>(ds, *picXS);

@@ -1,0 +1,157 @@
+// Every screen as it is drawn: grabbed offscreen, each caption's colour
+// measured against the pixels it stands on. A caption whose colour reads
+// poorly on the button face must stand on a dark chip of its own.
+// Set SW_GRAB_DIR to keep the grabs.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+#include "platform/style.h"
+#include "ui/screen_fixture.h"
+
+namespace {
+
+using sw::ui::ScreenId;
+
+const std::pair<ScreenId, const char*> kScreens[] = {
+    {ScreenId::Home, "home"},          {ScreenId::CurveAreas, "curve_areas"}, {ScreenId::Bird, "plan"},
+    {ScreenId::Side, "side"},          {ScreenId::CrossSec, "cross_section"}, {ScreenId::Hatch, "hatch"},
+    {ScreenId::Print, "print"},        {ScreenId::Constraints, "constraints"}, {ScreenId::WetSur, "wetted_surface"},
+    {ScreenId::Drag, "drag"},
+};
+
+// The colour most pixels of the rectangle have: what the caption stands on.
+QColor ground(const QImage& img, const QRect& r) {
+  std::map<QRgb, int> count;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (img.valid(x, y)) ++count[img.pixel(x, y) & 0xFFFFFF];
+  QRgb best = 0;
+  int most = -1;
+  for (auto [rgb, n] : count)
+    if (n > most) {
+      best = rgb;
+      most = n;
+    }
+  return QColor(best);
+}
+
+// Whether some pixel of the rectangle is (nearly) the caption's colour: the
+// caption is drawn in it, not greyed or covered.
+bool drawnIn(const QImage& img, const QRect& r, const QColor& c) {
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      if (!img.valid(x, y)) continue;
+      const QColor p(img.pixel(x, y));
+      if (std::max({std::abs(p.red() - c.red()), std::abs(p.green() - c.green()), std::abs(p.blue() - c.blue())}) <=
+          24)
+        return true;
+    }
+  return false;
+}
+
+struct Caption {
+  std::string what;
+  QRect rect;  // in the screen's pixels
+  QColor text;
+};
+
+// The captions a screen shows: labels, check boxes and option buttons with
+// text, and the frames' captions.
+std::vector<Caption> captionsOf(QWidget* screen) {
+  std::vector<Caption> out;
+  for (QWidget* w : screen->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(screen) || !w->isEnabled()) continue;
+    QString text;
+    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+    if (auto* c = qobject_cast<QCheckBox*>(w)) text = c->text();
+    if (auto* o = qobject_cast<QRadioButton*>(w)) text = o->text();
+    if (auto* f = qobject_cast<sw::ui::Frame*>(w); f && f->captionText().isValid() && !f->caption().isEmpty()) {
+      const QFontMetrics fm(f->font());
+      const QRect r(f->mapTo(screen, QPoint(7, 0)), QSize(fm.horizontalAdvance(f->caption()) + 4, fm.height()));
+      out.push_back({"frame " + f->caption().toStdString(), r, f->captionText()});
+      continue;
+    }
+    if (text.trimmed().isEmpty()) continue;
+    const QRect r(w->mapTo(screen, QPoint(0, 0)), w->size());
+    out.push_back({text.toStdString(), r, w->palette().color(QPalette::Active, w->foregroundRole())});
+  }
+  return out;
+}
+
+class ScreenLook : public swtest::ScreenFixture {};
+
+TEST_F(ScreenLook, EveryCaptionReadsOnWhatItStandsOn) {
+  const QByteArray keep = qgetenv("SW_GRAB_DIR");
+  // The constraint colour of "Include Straight Lines" as well as its plain
+  // one: the first design has no constraint, the second one.
+  for (int constrained = 0; constrained <= 1; ++constrained) {
+    ds.iAlwaysAng = static_cast<int16_t>(constrained);
+    for (auto [id, name] : kScreens) {
+      if (!nav->has(id)) continue;
+      nav->open(id);
+      sw::ui::Screen* s = nav->current();
+      ASSERT_NE(s, nullptr) << name;
+      QTest::qWait(1);
+      const QImage img = s->grab().toImage();
+      if (!keep.isEmpty() && constrained == 0)
+        img.save(QDir(QString::fromLocal8Bit(keep)).filePath(QString("%1.png").arg(name)));
+
+      // The screen and its pictures stand on the classic button face.
+      EXPECT_EQ(s->palette().color(QPalette::Window), QColor(192, 192, 192)) << name;
+      for (auto* pic : s->findChildren<sw::ui::PictureBox*>())
+        EXPECT_EQ(pic->backColour(), sw::colour::kSilver) << name;
+
+      for (const Caption& c : captionsOf(s)) {
+        const QColor back = ground(img, c.rect);
+        const double ratio = sw::ui::contrastRatio(c.text, back);
+        EXPECT_GE(ratio, sw::ui::kMinCaptionContrast)
+            << name << ": \"" << c.what << "\" in " << c.text.name().toStdString() << " on "
+            << back.name().toStdString();
+        EXPECT_TRUE(drawnIn(img, c.rect, c.text))
+            << name << ": \"" << c.what << "\" is not drawn in " << c.text.name().toStdString();
+      }
+    }
+  }
+}
+
+TEST(CaptionContrast, RatiosOfTheScreensColoursOnSilver) {
+  const QColor silver(192, 192, 192);
+  // The colours the screens name for their captions: which keep the face
+  // and which need the chip.
+  struct Case {
+    QColor colour;
+    bool readsOnSilver;
+  } cases[] = {
+      {QColor(255, 255, 255), true},   // white feet labels
+      {QColor(255, 255, 0), true},     // "Position"
+      {QColor(255, 255, 192), true},   // "Grid"
+      {QColor(255, 255, 128), true},   // the print screen's hint
+      {QColor(192, 255, 192), false},  // "Bow", "Stern"
+      {QColor(0, 255, 255), false},    // "Include Straight Lines"
+      {QColor(0, 255, 0), false},      // the same with a constraint
+      {QColor(0, 0, 255), true},       {QColor(0, 128, 0), true}, {QColor(255, 0, 0), true},
+      {QColor(0, 0, 0), true},
+  };
+  for (const Case& c : cases) {
+    const double ratio = sw::ui::contrastRatio(c.colour, silver);
+    EXPECT_EQ(ratio >= sw::ui::kMinCaptionContrast, c.readsOnSilver) << c.colour.name().toStdString() << " " << ratio;
+    const QColor back = sw::ui::captionBackFor(c.colour, silver);
+    EXPECT_GE(sw::ui::contrastRatio(c.colour, back), sw::ui::kMinCaptionContrast) << c.colour.name().toStdString();
+  }
+  EXPECT_DOUBLE_EQ(sw::ui::contrastRatio(Qt::black, Qt::white), 21.0);
+  EXPECT_DOUBLE_EQ(sw::ui::contrastRatio(silver, silver), 1.0);
+}
+
+}  // namespace
