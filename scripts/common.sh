@@ -26,9 +26,11 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Configures and builds; extra arguments go to the build (run.sh passes
+# --target strakewright to build the program alone).
 build() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "$@"
 }
 
 # The tests (no benchmarks) with AddressSanitizer and UndefinedBehaviorSanitizer,

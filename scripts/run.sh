@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program on the Generic design.
+# Installs what is missing, builds the program alone (the tests and
+# benchmarks are built by test.sh) and starts it on the Generic design. The
+# program needs a graphical display.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing
-build
+build --target strakewright
 exec "$BUILD_DIR/strakewright" "$@"

@@ -197,3 +197,28 @@ TEST(ClampLocations, UnreadableAreaStationIsRaisedToItsLowerBound) {
   ClampLocations(ds);
   EXPECT_EQ(ds.rLocMaxArea, 21.0f);
 }
+
+TEST(ClampLocationsOnLeaving, RecomputesTheWaterlineLengthWhenTheEntryOrExitMoved) {
+  struct Case {
+    const char* what;
+    int16_t length, enter, leave, waterline;  // waterline: as the view left it
+    int16_t wantEnter, wantLeave, wantWaterline;
+  } cases[] = {
+      {"entry 0 raised to 1", 500, 0, 495, 495, 1, 495, 494},
+      {"exit at the length lowered", 500, 20, 500, 480, 20, 499, 479},
+      {"short waterline lengthens the hull", 500, 492, 499, 7, 492, 502, 10},
+      {"nothing moved: the length is left as it stood", 500, 20, 495, 123, 20, 495, 123},
+  };
+  for (const Case& c : cases) {
+    DesignState ds;
+    StartUpDesign(ds);
+    ds.iLength = c.length;
+    ds.iEnter = c.enter;
+    ds.iLeave = c.leave;
+    ds.iWaterlineLength = c.waterline;
+    ClampLocationsOnLeaving(ds);
+    EXPECT_EQ(ds.iEnter, c.wantEnter) << c.what;
+    EXPECT_EQ(ds.iLeave, c.wantLeave) << c.what;
+    EXPECT_EQ(ds.iWaterlineLength, c.wantWaterline) << c.what;
+  }
+}

@@ -499,6 +499,28 @@ TEST_F(CrossSecScreenTest, TypedPositionCommitsWhenTheFocusMoves) {
   EXPECT_EQ(ds.iXSPosition, 201);
 }
 
+TEST_F(CrossSecScreenTest, EnterCommitsThePositionOnceAndKeepsItsFocus) {
+  frmCrossSec& s = open();
+  s.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+  const auto commits = countCommits(s.txtPosition);
+  typeInto(s.txtPosition, "150");
+  pressEnter(s.txtPosition);
+  EXPECT_EQ(*commits, 1);
+  EXPECT_EQ(s.rCurPosition, 150.0f);
+  EXPECT_EQ(s.vsbPosition->value(), 150);
+  EXPECT_EQ(ds.iXSPosition, 150);
+  EXPECT_EQ(text(s.lblAreaVal), sw::numText(sw::vRound(sw::rAreaAtPoint(ds, 150), 3)));
+  EXPECT_TRUE(hasYellow(s));
+  EXPECT_TRUE(focusedAndSelected(s.txtPosition));
+  // Beyond the length: the box shows the length it was lowered to.
+  typeInto(s.txtPosition, "9999");
+  pressEnter(s.txtPosition);
+  EXPECT_EQ(*commits, 2);
+  EXPECT_EQ(s.txtPosition->string(), "500");
+  EXPECT_TRUE(focusedAndSelected(s.txtPosition));
+}
+
 // The bar's own steps: 1 cm, and a page of 5 cm (10 on hulls over 1000 cm).
 TEST_F(CrossSecScreenTest, ScrollBarStepsMoveTheCurrentStation) {
   struct Case {

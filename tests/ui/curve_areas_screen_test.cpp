@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -460,6 +461,52 @@ TEST_F(CurveAreasScreen, LeavingClampsTheLocations) {
   EXPECT_EQ(ds.iEnter, 1);
   EXPECT_EQ(nav->currentId(), ScreenId::Home);
   EXPECT_NE(dynamic_cast<sw::ui::frmHome*>(nav->current()), nullptr);
+}
+
+TEST_F(CurveAreasScreen, LeavingWithEntryZeroShowsTheClampedWaterlineOnTheNextScreen) {
+  {
+    frmCurveAreas& s = open();
+    typeAndLeave(s.Entry, "0");
+    EXPECT_EQ(text(s.LengthWaterLine), "495");
+    s.cmdHome->click();
+    QApplication::processEvents();
+  }
+  // The location rules raised the entry to 1: the waterline is 494 cm.
+  EXPECT_EQ(ds.iEnter, 1);
+  EXPECT_EQ(ds.iLeave, 495);
+  EXPECT_EQ(ds.iWaterlineLength, 494);
+  frmCurveAreas& next = open();
+  EXPECT_EQ(text(next.LengthWaterLine), "494");
+  EXPECT_EQ(text(next.lblLengthInch[4]), sw::ImperialLabelTexts(ds).lengthInch[4]);
+  EXPECT_EQ(text(next.lblLengthInch[4]), sw::vFeetInches(ds, 494));
+  // The readouts that divide by the waterline use the new length.
+  EXPECT_EQ(text(next.txtDispLen), sw::HydrostaticsReadouts(ds).dispLen);
+}
+
+TEST_F(CurveAreasScreen, EnterCommitsABoxOnceAndKeepsItsFocus) {
+  frmCurveAreas& s = open();
+  struct Case {
+    EntryBox* box;
+    const char* typed;
+    const char* shown;  // the box after its commit
+    std::function<bool()> stored;
+  } cases[] = {
+      {s.Entry, "400", "400", [&] { return ds.iEnter == 400 && ds.iLeave == 495 && ds.rLocMaxArea == 401; }},
+      {s.Leave, "5", "20", [&] { return ds.iLeave == 20 && ds.iEnter == 10; }},
+      {s.txtMaxArea, "5", "10", [&] { return ds.rMaxArea == 10; }},
+      {s.txtAb, "0", "1", [&] { return ds.rAb == 0.01f; }},
+      {s.txtGrid, "3", "5", [&] { return s.iGrid == 5 && ds.iAreasGrid == 5; }},
+      {s.txtLocLine, "9999", "500", [&] { return s.iLocLine == 500 && ds.iAreasLocLine == 500; }},
+  };
+  for (const Case& c : cases) {
+    const auto commits = countCommits(c.box);
+    typeInto(c.box, c.typed);
+    pressEnter(c.box);
+    EXPECT_EQ(*commits, 1) << c.typed;
+    EXPECT_EQ(text(c.box), c.shown) << c.typed;
+    EXPECT_TRUE(c.stored()) << c.typed;
+    EXPECT_TRUE(focusedAndSelected(c.box)) << c.typed;
+  }
 }
 
 TEST_F(CurveAreasScreen, WorkingScreenButtonsFollowTheScreensThatExist) {

@@ -346,6 +346,34 @@ TEST_F(HomeTest, HumpDentRuleFromTypedStations) {
   }
 }
 
+TEST_F(HomeTest, HumpDentBoxesShowTheStationTheyStored) {
+  frmHome& h = openHome();
+  h.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&h));
+  QTest::mouseClick(h.lblTitle, Qt::LeftButton);
+  struct Case {
+    const char* typed;
+    const char* shown;
+    int16_t station;
+  } cases[] = {{"99999", "0", 0}, {"", "0", 0}, {"0120", "120", 120}, {"32767", "32767", 32767}};
+  // Enter commits as leaving does, once, and stays in the box.
+  for (const Case& c : cases) {
+    const auto commits = countCommits(h.txtStartHump);
+    // Typed with the focus in the box, as the designer types.
+    ScreenFixture::typeInto(h.txtStartHump, c.typed);
+    pressEnter(h.txtStartHump);
+    EXPECT_EQ(*commits, 1) << c.typed;
+    EXPECT_EQ(text(h.txtStartHump), c.shown) << c.typed;
+    EXPECT_EQ(ds.iStartHump, c.station) << c.typed;
+    EXPECT_TRUE(focusedAndSelected(h.txtStartHump)) << c.typed;
+  }
+  ScreenFixture::typeInto(h.txtEndHump, "99999");
+  leave(h.txtEndHump);
+  EXPECT_EQ(text(h.txtEndHump), "0");
+  EXPECT_EQ(ds.iEndHump, 0);
+  EXPECT_FALSE(ds.bHumpDent);
+}
+
 TEST_F(HomeTest, TitleClicksShowAndHideTheHumpBoxes) {
   frmHome& h = openHome();
   QTest::mouseClick(h.lblTitle, Qt::LeftButton);

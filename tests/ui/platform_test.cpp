@@ -22,6 +22,7 @@
 #include "platform/navigator.h"
 #include "platform/qt_services.h"
 #include "platform/screen.h"
+#include "platform/style.h"
 #include "platform/twips.h"
 #include "ui/screen_fixture.h"
 
@@ -233,6 +234,35 @@ TEST_F(LostFocusTest, ButtonThatTakesNoFocusOrEnterStillCommitsFirst) {
   EXPECT_TRUE(screen->first->hasFocus());
 }
 
+TEST_F(LostFocusTest, EnterWithoutADefaultButtonCommitsOnceAndStaysInTheBox) {
+  for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+    screen->log.clear();
+    QTest::keyClicks(screen->first, "12");
+    QTest::keyClick(screen->first, key);
+    EXPECT_EQ(screen->log, std::vector<std::string>{"first lost focus: " + screen->first->string()});
+    EXPECT_TRUE(screen->first->hasFocus());
+    EXPECT_EQ(screen->first->selectedText(), screen->first->text());
+    // Typing goes on over the selection.
+    QTest::keyClicks(screen->first, "5");
+    EXPECT_EQ(screen->first->string(), "5");
+  }
+  // Leaving afterwards commits as leaving always does.
+  screen->log.clear();
+  QTest::keyClick(screen->first, Qt::Key_Tab);
+  EXPECT_EQ(screen->log, std::vector<std::string>{"first lost focus: 5"});
+}
+
+TEST_F(LostFocusTest, EnterInABoxThatRewritesItselfSelectsTheRewrittenText) {
+  screen->first->onLostFocus = [this] {
+    screen->log.push_back("first lost focus: " + screen->first->string());
+    screen->first->setString("0");
+  };
+  QTest::keyClicks(screen->first, "99999");
+  QTest::keyClick(screen->first, Qt::Key_Return);
+  EXPECT_EQ(screen->log, std::vector<std::string>{"first lost focus: 99999"});
+  EXPECT_EQ(screen->first->selectedText().toStdString(), "0");
+}
+
 TEST_F(LostFocusTest, AnotherWindowTakingTheFocusIsNotLeavingTheBox) {
   QTest::keyClicks(screen->first, "3");
   {
@@ -262,6 +292,48 @@ TEST_F(LostFocusTest, AModalMessageFromAHandlerDoesNotCommitAgain) {
   QTest::keyClick(screen->second, Qt::Key_Tab);
   QApplication::processEvents();
   EXPECT_EQ(screen->log, (std::vector<std::string>{"first lost focus: ", "second lost focus"}));
+}
+
+TEST(CaptionChip, ACaptionThatReadsPoorlyOnWhatItStandsOnGetsTheChip) {
+  sw::DesignState ds;
+  Navigator nav{ds};
+  BoxScreen screen(nav, ds);
+  auto* label = screen.place<QLabel>(150, 2000, 1200, 225, QString("Bow"));
+  auto* box = screen.place<CheckBox>(1500, 2000, 1200, 225, QString("Include"));
+  const QColor chip(48, 48, 48);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool chipped;
+  } steps[] = {
+      {"light green on the face", [&] { sw::ui::setTextColour(label, sw::colour::kLightGreen); }, true},
+      {"black on the face", [&] { sw::ui::setTextColour(label, sw::colour::kBlack); }, false},
+      {"yellow on the face", [&] { sw::ui::setTextColour(label, sw::colour::kYellow); }, false},
+      {"yellow on its own white fill", [&] { sw::ui::setBackColour(label, sw::colour::kWhite); }, true},
+      {"yellow on its own blue fill", [&] { sw::ui::setBackColour(label, sw::colour::kBlue); }, false},
+  };
+  for (const Step& st : steps) {
+    st.act();
+    EXPECT_EQ(sw::ui::hasCaptionChip(label), st.chipped) << st.what;
+    EXPECT_EQ(label->palette().color(label->backgroundRole()) == chip, st.chipped) << st.what;
+    EXPECT_TRUE(label->autoFillBackground() || !st.chipped) << st.what;
+  }
+  // Off the chip a caption is back on what it stood on.
+  sw::ui::setTextColour(box, sw::colour::kCyan);
+  EXPECT_TRUE(sw::ui::hasCaptionChip(box));
+  sw::ui::setTextColour(box, sw::colour::kRed);
+  EXPECT_FALSE(sw::ui::hasCaptionChip(box));
+  EXPECT_FALSE(box->autoFillBackground());
+  EXPECT_EQ(box->palette().color(box->backgroundRole()), QColor(192, 192, 192));
+
+  // Frame captions follow the same rule.
+  auto* frame = screen.place<sw::ui::Frame>(3000, 1500, 2000, 900, QString("Hatch2"));
+  frame->setCaptionColours(QColor(0, 255, 0));
+  EXPECT_EQ(frame->captionBack(), chip);
+  frame->setCaptionColours(QColor(255, 0, 0));
+  EXPECT_EQ(frame->captionBack(), QColor(192, 192, 192));
+  frame->setCaptionColours(QColor(0, 255, 0), QColor(0, 0, 0));
+  EXPECT_EQ(frame->captionBack(), QColor(0, 0, 0));
 }
 
 TEST(CheckBoxEvents, ClickOnEveryChangeMouseUpOnlyFromTheMouse) {

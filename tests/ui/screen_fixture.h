@@ -114,6 +114,24 @@ class ScreenFixture : public ::testing::Test {
     leave(box);
   }
   static std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+  // Counts the runs of a box's commit handler, which still does its work.
+  static std::shared_ptr<int> countCommits(sw::ui::EntryBox* box) {
+    auto n = std::make_shared<int>(0);
+    box->onLostFocus = [n, handler = box->onLostFocus] {
+      ++*n;
+      if (handler) handler();
+    };
+    return n;
+  }
+  // Enter in the box, as the designer presses it.
+  static void pressEnter(sw::ui::EntryBox* box) {
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  // The focus is in the box with all its text selected.
+  static bool focusedAndSelected(const sw::ui::EntryBox* box) {
+    return box->hasFocus() && box->selectedText() == box->text();
+  }
 
   // The colour of the picture at a point in its units.
   static QColor picturePixel(const sw::ui::PictureBox* pic, double x, double y) {
