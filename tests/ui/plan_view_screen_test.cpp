@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -441,9 +442,15 @@ TEST_F(PlanViewScreen, PrintsOnePdfPage) {
   click(s.cmdPrint);
   const QStringList files = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
   ASSERT_EQ(files.size(), 2) << files.join(", ").toStdString();
-  const QString colour = dir.filePath(files[0]);
-  const QString black = dir.filePath(files[1]);
-  EXPECT_TRUE(files[0].startsWith("261226_0905_Generic Birdview")) << files[0].toStdString();
+  // Each print is a file of its own, the second numbered on; each named in
+  // a message once written.
+  const QString colour = dir.filePath("261226_0905_Generic Birdview.pdf");
+  const QString black = dir.filePath("261226_0905_Generic Birdview 2.pdf");
+  ASSERT_TRUE(QFileInfo::exists(colour)) << files.join(", ").toStdString();
+  ASSERT_TRUE(QFileInfo::exists(black)) << files.join(", ").toStdString();
+  const std::vector<std::string> shown = svc.messages.texts();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), sw::ui::QtPrinter::SavedMessage(colour)), 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), sw::ui::QtPrinter::SavedMessage(black)), 1);
 
   const QString info = runTool("pdfinfo", {colour});
   EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();

@@ -14,13 +14,8 @@ namespace sw::ui {
 
 namespace {
 
-constexpr int32_t kPictureBack = colour::kSilver;
 constexpr int32_t kBlueText = colour::kBlue;
 constexpr int32_t kWhite = colour::kWhite;
-
-// A caption in a colour that reads poorly on the grey screen (white,
-// yellow) stands on a dark ground of its own.
-void onDarkGround(QWidget* w) { fillRole(w, QPalette::Window, colour::kCharcoal); }
 
 std::string wholeText(int v) { return numText(v); }
 
@@ -53,7 +48,6 @@ frmBird::frmBird(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   auto inches = [this](int left, int top, const char* caption) {
     QLabel* l = place<QLabel>(left, top, 735, 195, QString(caption));
     setTextColour(l, kWhite);
-    onDarkGround(l);
     return l;
   };
   auto readOnly = [this](int left, int top) {
@@ -72,7 +66,6 @@ frmBird::frmBird(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
 
   // ---- the picture and its ends
   picBird = place<PictureBox>(105, 225, 10830, 3000);
-  picBird->setBackColour(kPictureBack);
   picBird->Cls();
   picBird->onClick = [this] { PicBird_Click(); };
   surface_ = std::make_unique<PictureSurface>(ds, *picBird);
@@ -105,7 +98,6 @@ frmBird::frmBird(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   txtMaxWatWidth = box(3165, 4410, kBlueText);
   lblWatWidInch = inches(3165, 4710, "Inches");
   lblMaxWatW = clickLabel(2010, 4980, 1155, 420, "Loc of Max Water Width", plan_colour::kWaterMarks);
-  onDarkGround(lblMaxWatW);
   lblMaxWatW->setToolTip("Click to display the widest point of the waterline on the graphic");
   lblMaxWatW->onClick = [this] { lblMaxWatW_Click(); };
   txtMaxWatLoc = box(3165, 4980, kBlueText);
@@ -596,7 +588,7 @@ void frmBird::cmdPrint_Click() { PrintPlanView(ds()); }
 
 void frmBird::leaveFor(ScreenId target) {
   CheckSeamWiderThanWater(ds());
-  ClampLocations(ds());
+  ClampLocationsOnLeaving(ds());
   nav().open(target);
 }
 
@@ -608,7 +600,7 @@ void frmBird::cmdHome_Click() { leaveFor(ScreenId::Home); }
 // made consistent: the hatch view goes home without checking them, so an
 // exit pushed to the length here would reach every other screen.
 void frmBird::cmdHatch_Click() {
-  ClampLocations(ds());
+  ClampLocationsOnLeaving(ds());
   nav().open(ScreenId::Hatch);
 }
 

@@ -50,7 +50,6 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   lblStern = place<QLabel>(10305, 0, 630, 210, QString("STERN"));
   lblStern->setAlignment(Qt::AlignRight | Qt::AlignTop);
   picSide = place<PictureBox>(105, 210, 10830, 3000);
-  picSide->setBackColour(colour::kSilver);
   picSide->Cls();
   picSide->onClick = [this] { picSide_Click(); };
   surface_ = std::make_unique<PictureSurface>(ds, *picSide);
@@ -611,7 +610,7 @@ void frmSide::cmdPrint_Click() {
 void frmSide::leaveFor(ScreenId target) {
   // Every way out keeps the stations inside the hull, home included: the
   // home screen saves and prints what it is given.
-  ClampLocations(ds());
+  ClampLocationsOnLeaving(ds());
   StoreDeckPoints();
   nav().open(target);
 }

@@ -13,9 +13,6 @@ constexpr int32_t kValueBack = colour::kYellow;
 constexpr int32_t kLocWetBack = colour::kLightGreen;
 constexpr int32_t kLocHemiBack = colour::kLightRed;
 constexpr int32_t kLocation = colour::kDarkGreen;
-constexpr int32_t kPictureBack = colour::kSilver;
-// White captions keep their colour on a dark ground of their own.
-constexpr int32_t kWhiteCaptionBack = colour::kGrey;
 
 void setText(QLineEdit* box, const std::string& s) { box->setText(QString::fromStdString(s)); }
 void setText(QLabel* label, const std::string& s) { label->setText(QString::fromStdString(s)); }
@@ -42,17 +39,13 @@ frmWetSur::frmWetSur(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
     QLabel* l = place<QLabel>(left, top, width, height, QString(caption));
     l->setAlignment(Qt::AlignCenter);
     setTextColour(l, colour::kWhite);
-    setBackColour(l, kWhiteCaptionBack);
     return l;
   };
 
   // ---- the graphs and their legends
   picWetSur = place<PictureBox>(105, 210, 10830, 3375);
   picWetDif = place<PictureBox>(105, 4935, 10830, 1590);
-  for (PictureBox* p : {picWetSur, picWetDif}) {
-    p->setBackColour(kPictureBack);
-    p->Cls();
-  }
+  for (PictureBox* p : {picWetSur, picWetDif}) p->Cls();
   picWetSur->onClick = [this] { picWetSur_Click(); };
   picWetDif->onClick = [this] { picWetDif_Click(); };
   lblBow = label(0, 0, 645, 225, "BOW");
