@@ -581,8 +581,10 @@ TEST_F(SideDeckScreen, PrintToPdf) {
   QTest::mouseClick(s.cmdPrint, Qt::LeftButton);
   const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files);
   ASSERT_EQ(pdfs.size(), 1);
-  EXPECT_EQ(pdfs[0], "261226_0905_Generic Side View page 1.pdf");
+  EXPECT_EQ(pdfs[0], "261226_0905_Generic Side View.pdf");
   const QString file = dir.filePath(pdfs[0]);
+  // One message says where the print went.
+  EXPECT_EQ(svc.messages.texts().back(), sw::ui::QtPrinter::SavedMessage(file));
   auto run = [](const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
