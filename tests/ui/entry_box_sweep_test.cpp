@@ -98,7 +98,7 @@ const std::vector<ScreenRow>& ScreenRows() {
              s->txtLength, s->txtEnter,       s->txtLeave,     s->txtBowSeamHt, s->txtLowSeamHt,
              s->txtSternSeamHt, s->txtLowSeamLoc, s->txtWaterline, s->txtMaxDepthLoc, s->txtSb,
              s->txtSmb,    s->txtSms,         s->txtSs,        s->txtRb,        s->txtRmb,
-             s->txtRms,    s->txtRs,          s->txtLocLine};
+             s->txtRms,    s->txtRs,          s->txtLocLine,   s->txtDeckPosition, s->txtDeckHeight};
        },
        [](Navigator& n) { click(as<frmSide>(n)->CmdSideXS); }},
       {"Cross Section", [](Navigator& n) { click(as<frmHome>(n)->cmdCrossSec); },
