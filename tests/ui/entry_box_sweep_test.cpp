@@ -140,7 +140,7 @@ const std::vector<ScreenRow>& ScreenRows() {
                                        s->txtPos2, s->txtPos3, s->txtHt1,  s->txtHt2,
                                        s->txtHt3,  s->txtAng1, s->txtAng2, s->txtAng3};
        },
-       [](Navigator& n) { click(as<frmHatch>(n)->cmdReturn); }},
+       [](Navigator& n) { click(as<frmHatch>(n)->cmdBirdView); }},
       {"Print Plans", [](Navigator& n) { click(as<frmHome>(n)->cmdPrint); },
        [](Navigator& n) {
          auto* s = as<frmPrint>(n);
