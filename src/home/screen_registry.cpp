@@ -4,6 +4,7 @@
 #include "plans/screens/frmPrint.h"
 #include "workbench/screens/frmConstraints.h"
 #include "workbench/screens/frmCrossSec.h"
+#include "workbench/screens/frmDrag.h"
 #include "workbench/screens/frmWetSur.h"
 #include "views/screens/frmBird.h"
 #include "views/screens/frmCurveAreas.h"
@@ -18,6 +19,7 @@ void RegisterScreens(Navigator& nav) {
   nav.registerScreen(ScreenId::CrossSec, [](Navigator& n, DesignState& ds) { return new frmCrossSec(n, ds); });
   nav.registerScreen(ScreenId::Constraints,
                      [](Navigator& n, DesignState& ds) { return new frmConstraints(n, ds); });
+  nav.registerScreen(ScreenId::Drag, [](Navigator& n, DesignState& ds) { return new frmDrag(n, ds); });
   nav.registerScreen(ScreenId::WetSur, [](Navigator& n, DesignState& ds) { return new frmWetSur(n, ds); });
   nav.registerScreen(ScreenId::CurveAreas, [](Navigator& n, DesignState& ds) { return new frmCurveAreas(n, ds); });
   nav.registerScreen(ScreenId::Hatch, [](Navigator& n, DesignState& ds) { return new frmHatch(n, ds); });

@@ -39,6 +39,12 @@ std::string vRoundText(float x, int16_t digits) {
   return s;
 }
 
+std::string vRoundPlainText(float x, int16_t digits) {
+  const double r = vRound(x, digits);
+  if (!std::isfinite(r)) return "NA";
+  return numText(r);
+}
+
 std::string vFeetInches(const DesignState& ds, double cm) {
   const float inches = sng(cm / kCmPerInch);
   if (ds.bDecimalFeet) {

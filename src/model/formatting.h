@@ -18,6 +18,9 @@ double vRound(float x, int16_t digits);
 // text has a point (a whole number stays without one). With n = 0 the Str
 // form (a blank before a number that is not negative).
 std::string vRoundText(float x, int16_t digits);
+// vRound written into a box or label: plain number text, "NA" for a value
+// that is not a number.
+std::string vRoundPlainText(float x, int16_t digits);
 // A length in cm as feet and inches (16' 5", 39.4"), or as decimal feet
 // (16.4') when bDecimalFeet is set.
 std::string vFeetInches(const DesignState& ds, double cm);

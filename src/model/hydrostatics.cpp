@@ -70,11 +70,31 @@ void ClampLocations(DesignState& ds) {
   ds.iLocLowSeam = clampStation(ds.iLocLowSeam, 2, ds.iLength - 2);
 }
 
-std::string PrismaticCoefficientText(const DesignState& ds) {
+bool PrismaticCoefficient(const DesignState& ds, float& cp) {
   // Only the quotient is stored (as a single): the prism stays in double.
   const double prism = (static_cast<double>(ds.iLeave) - ds.iEnter) * ds.rMaxArea;
-  if (prism == 0) return "NA";
-  return FormatThreeDecimals(sng(ds.rVolume / prism));
+  if (prism == 0) return false;
+  const float q = sng(ds.rVolume / prism);
+  if (!std::isfinite(q)) return false;
+  cp = q;
+  return true;
+}
+
+std::string PrismaticCoefficientText(const DesignState& ds) {
+  float cp = 0;
+  return PrismaticCoefficient(ds, cp) ? FormatThreeDecimals(cp) : "NA";
+}
+
+namespace {
+
+constexpr float kLitre = 1000.0f;
+constexpr float kPoundsPerLitre = 2.204623f;
+
+}  // namespace
+
+// V / 1000 x 2.204623 (both factors singles), rounded once.
+float DisplacementPounds(float volume) {
+  return sng(static_cast<double>(volume) / kLitre * kPoundsPerLitre);
 }
 
 void ClampLocationsOnLeaving(DesignState& ds) {

@@ -21,5 +21,10 @@ void ClampLocationsOnLeaving(DesignState& ds);
 // rMaxArea), as "##0.000"; "NA" when the divisor is 0 (no waterline, no
 // largest area) or the quotient is not a number.
 std::string PrismaticCoefficientText(const DesignState& ds);
+// The same quotient in single precision; false when it has no value.
+bool PrismaticCoefficient(const DesignState& ds, float& cp);
+
+// Displacement in lb of a volume in cm³ (fresh water), single precision.
+float DisplacementPounds(float volume);
 
 }  // namespace sw

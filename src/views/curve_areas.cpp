@@ -13,8 +13,6 @@ namespace sw {
 
 namespace {
 
-constexpr float kLitre = 1000.0f;
-constexpr float kPoundsPerLitre = 2.204623f;
 constexpr float kLowestArea = 10.0f;
 constexpr float kHighestArea = 9999.0f;
 
@@ -45,11 +43,6 @@ std::string roundedText(float x, int16_t decimals) {
 }  // namespace
 
 // ---------------------------------------------------------------- readouts
-
-// V / 1000 x 2.204623 (both factors singles), rounded once.
-float DisplacementPounds(float volume) {
-  return sng(static_cast<double>(volume) / kLitre * kPoundsPerLitre);
-}
 
 HydrostaticsTexts HydrostaticsReadouts(const DesignState& ds) {
   HydrostaticsTexts t;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/design_state.h"
+#include "model/hydrostatics.h"
 #include "views/lengthwise.h"
 
 namespace sw {
@@ -31,9 +32,6 @@ struct HydrostaticsTexts {
 // The readouts of the volumes as they stand in the record (ComputeVolumes
 // is the caller's).
 HydrostaticsTexts HydrostaticsReadouts(const DesignState& ds);
-
-// Displacement in lb of a volume in cm³ (fresh water), single precision.
-float DisplacementPounds(float volume);
 
 // The imperial companions: lengths of the length, entry, exit, station of
 // the largest area, waterline length and centre of buoyancy, and the

@@ -20,13 +20,6 @@ namespace {
 
 constexpr int32_t kLocationLine = colour::kDarkGreen;
 
-// A readout rounded half up, as plain text; "NA" for what is not a number.
-std::string roundedText(float x, int16_t decimals) {
-  const double r = vRound(x, decimals);
-  if (!std::isfinite(r)) return "NA";
-  return numText(r);
-}
-
 // The girth of the run at station p (0 where the run has none).
 float girthAt(const DesignState& ds, int p) { return ds.rWetGirth.get(p - ds.iEnter + 1, 0.0f); }
 
@@ -52,10 +45,10 @@ GraphStroke lineTo(const DesignState& ds, double x, double y, int32_t c) {
 
 WetSurTexts WetSurReadouts(DesignState& ds) {
   WetSurTexts t;
-  t.maxWetSur = roundedText(ds.rMaxWetGirth, 1);
-  t.maxWetSurDif = roundedText(ds.rMaxGirthExcess, 1);
-  t.totalWetSur = roundedText(ds.rWetSurface, 0);
-  t.hemTotWet = roundedText(ds.rWetSurfaceSemiCirc, 0);
+  t.maxWetSur = vRoundPlainText(ds.rMaxWetGirth, 1);
+  t.maxWetSurDif = vRoundPlainText(ds.rMaxGirthExcess, 1);
+  t.totalWetSur = vRoundPlainText(ds.rWetSurface, 0);
+  t.hemTotWet = vRoundPlainText(ds.rWetSurfaceSemiCirc, 0);
 
   // Relative to the half-circle hull; a run over no area has none.
   t.percent = "NA";
@@ -126,8 +119,8 @@ WetLocReadout WetLocLineReadout(DesignState& ds, int16_t station) {
   WetLocReadout r;
   if (!(ds.iEnter < station && station < ds.iLeave)) return r;
   r.shown = true;
-  r.girth = roundedText(girthAt(ds, station), 1);
-  r.hemi = roundedText(sng(halfCircleGirth(ds, station)), 1);
+  r.girth = vRoundPlainText(girthAt(ds, station), 1);
+  r.hemi = vRoundPlainText(sng(halfCircleGirth(ds, station)), 1);
   return r;
 }
 
