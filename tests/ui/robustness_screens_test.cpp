@@ -36,6 +36,7 @@
 #include "views/screens/frmHatch.h"
 #include "views/screens/frmSide.h"
 #include "workbench/screens/frmCrossSec.h"
+#include "workbench/screens/frmDrag.h"
 
 using sw::ui::CheckBox;
 using sw::ui::ClickLabel;
@@ -175,6 +176,9 @@ class HostileScreens : public swtest::ScreenFixture {
       // its labels reads it: typed text, not a readout.
       const QLineEdit* typedOnly = nullptr;
       if (auto* bird = dynamic_cast<sw::ui::frmBird*>(top)) typedOnly = bird->txtLocHalfAngMeaLeave;
+      // The drag screen's line is there to be copied; what is typed over it
+      // is the designer's own.
+      if (auto* drag = dynamic_cast<sw::ui::frmDrag*>(top)) typedOnly = drag->txtGlue;
       for (QLineEdit* b : top->findChildren<QLineEdit*>())
         if (b != typedOnly && showsNonNumber(b->text())) fail("box " + b->text().toStdString());
       for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
@@ -306,11 +310,13 @@ class HostileScreens : public swtest::ScreenFixture {
     }
     if (target == ScreenId::Home) return;
     // The cross-section screen's sub-screens open from its buttons.
-    if (target == ScreenId::Constraints || target == ScreenId::WetSur) {
+    if (target == ScreenId::Constraints || target == ScreenId::WetSur || target == ScreenId::Drag) {
       goTo(ScreenId::CrossSec);
       auto* xs = dynamic_cast<sw::ui::frmCrossSec*>(screen());
       ASSERT_NE(xs, nullptr);
-      click(target == ScreenId::Constraints ? xs->cmdConstrain : xs->cmdWetSur);
+      click(target == ScreenId::Constraints ? xs->cmdConstrain
+            : target == ScreenId::WetSur    ? xs->cmdWetSur
+                                            : xs->cmdDrag);
       step("open screen " + std::to_string(static_cast<int>(target)));
       ASSERT_EQ(nav->currentId(), target);
       return;
@@ -451,7 +457,7 @@ class HostileScreens : public swtest::ScreenFixture {
   void randomWalk(int steps) {
     const ScreenId screens[] = {ScreenId::Home,  ScreenId::CurveAreas, ScreenId::Side,       ScreenId::CrossSec,
                                 ScreenId::Print, ScreenId::Hatch,      ScreenId::Bird,       ScreenId::Constraints,
-                                ScreenId::WetSur};
+                                ScreenId::WetSur, ScreenId::Drag};
     std::vector<std::string> texts = kHostileTexts;
     texts.insert(texts.end(), {"5", "10", "49", "50", "250", "499", "500", "501", "999", "9999", "320"});
     for (int n = 0; n < steps; ++n) {
@@ -516,7 +522,7 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
   click(dynamic_cast<sw::ui::frmHome*>(screen())->lblTitle);
   step("hump boxes shown");
   for (ScreenId id : {ScreenId::Home, ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print,
-                      ScreenId::Hatch, ScreenId::Bird, ScreenId::Constraints, ScreenId::WetSur})
+                      ScreenId::Hatch, ScreenId::Bird, ScreenId::Constraints, ScreenId::WetSur, ScreenId::Drag})
     hostileBoxes(id);
   // Again with every preference ticked: longer boxes with "Jumbo Boat", the
   // mirrored picture, the feet labels.
@@ -530,7 +536,7 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
   ASSERT_TRUE(ds.bJumbo && ds.bBowRight && ds.bDecimalFeet);
   for (ScreenId id :
        {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Bird,
-        ScreenId::Constraints, ScreenId::WetSur})
+        ScreenId::Constraints, ScreenId::WetSur, ScreenId::Drag})
     hostileBoxes(id);
   goTo(ScreenId::Home);
   checkFiles();
@@ -540,7 +546,7 @@ TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
 TEST_F(HostileScreens, EveryControlClickedAndDrivenToItsEnds) {
   for (ScreenId id :
        {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Bird,
-        ScreenId::Constraints, ScreenId::WetSur, ScreenId::Home}) {
+        ScreenId::Constraints, ScreenId::WetSur, ScreenId::Drag, ScreenId::Home}) {
     clickEverything(id);
   }
   goTo(ScreenId::Home);
@@ -701,6 +707,9 @@ TEST_F(HostileScreens, ExtremeHullsReadAtEveryStation) {
       click(pr->cmdValueX_Sec);
       step(what + ": values written");
     }
+    // The drag run over the whole hull and its spreadsheet line.
+    goTo(ScreenId::Drag);
+    step(std::string(h.what) + ": drag spreadsheet");
   }
   checkFiles();
   goTo(ScreenId::Home);
