@@ -22,7 +22,9 @@
 #include "views/screens/frmCurveAreas.h"
 #include "views/screens/frmHatch.h"
 #include "views/screens/frmSide.h"
+#include "workbench/screens/frmConstraints.h"
 #include "workbench/screens/frmCrossSec.h"
+#include "workbench/screens/frmDrag.h"
 #include "workbench/screens/frmWetSur.h"
 
 using sw::ui::CommandButton;
@@ -113,6 +115,24 @@ const std::vector<ScreenRow>& ScreenRows() {
        },
        [](Navigator& n) { return std::vector<EntryBox*>{as<frmWetSur>(n)->txtLocLine}; },
        [](Navigator& n) { click(as<frmWetSur>(n)->cmdReturn); }},
+      {"Constraints",
+       [](Navigator& n) {
+         click(as<frmHome>(n)->cmdCrossSec);
+         click(as<frmCrossSec>(n)->cmdConstrain);
+       },
+       [](Navigator& n) {
+         auto* s = as<frmConstraints>(n);
+         return std::vector<EntryBox*>{s->txtMinSeamWid, s->txtMinKeel, s->txtMaxWat, s->txtMaxKeel,
+                                       s->txtAreaTooSmallForWatAng};
+       },
+       [](Navigator& n) { click(as<frmConstraints>(n)->cmdReturn); }},
+      {"Drag Spreadsheet",
+       [](Navigator& n) {
+         click(as<frmHome>(n)->cmdCrossSec);
+         click(as<frmCrossSec>(n)->cmdDrag);
+       },
+       [](Navigator& n) { return std::vector<EntryBox*>{as<frmDrag>(n)->txtGlue}; },
+       [](Navigator& n) { click(as<frmDrag>(n)->cmdReturn); }},
       {"Hatches", [](Navigator& n) { click(as<frmHome>(n)->cmdHatch); },
        [](Navigator& n) {
          auto* s = as<frmHatch>(n);
