@@ -169,7 +169,14 @@ std::string WetSurValuesText(DesignState& ds) {
   tipRow(ds.iLength, ds.rSeamHtStern);
   oneLine({""});
   out.text("Total Wetted Surface:");
-  out.number(vRound(ds.rWetSurface, 1));
+  // A hull whose sections single precision cannot sum (only typed extremes
+  // make one) has no total: "NA", as the screen's readout says.
+  const double total = vRound(ds.rWetSurface, 1);
+  if (std::isfinite(total)) {
+    out.number(total);
+  } else {
+    out.text("NA");
+  }
   out.endLine();
   return out.str();
 }

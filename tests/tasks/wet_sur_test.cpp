@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,14 @@ TEST_F(WetSurTest, LocationLineRulesAndReadout) {
   EXPECT_FALSE(WetLocLineRule(ds, empty, kept));
   EXPECT_EQ(kept, 321);
   EXPECT_EQ(empty, "");
+}
+
+// Sections too large for a single-precision sum leave no total to write.
+TEST_F(WetSurTest, ValuesFileWithoutAFiniteTotalSaysNA) {
+  ds.rWetSurface = std::numeric_limits<float>::infinity();
+  const std::vector<std::string> lines = swtest::splitCrLf(WetSurValuesText(ds));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "\"Total Wetted Surface:\",\"NA\"");
 }
 
 TEST_F(WetSurTest, ValuesFileOfTheGenericDesign) {
