@@ -194,8 +194,7 @@ std::vector<PlanLine> PlanCurveLines(const PlanCurve& c, double mid, int32_t cur
   return lines;
 }
 
-std::vector<PlanLine> HatchOutlineLines(const DesignState& ds, double mid, float W, float M,
-                                        int32_t colour) {
+PlanCurve SeamPlanCurve(const DesignState& ds, float W, float M) {
   PlanCurve c;
   c.width = W;
   c.minWidth = ds.rMinSeamWidth;
@@ -206,7 +205,12 @@ std::vector<PlanLine> HatchOutlineLines(const DesignState& ds, double mid, float
   c.bowExp = ds.rPb;
   c.midSternExp = ds.rPms;
   c.sternExp = ds.rPs;
-  return PlanCurveLines(c, mid, colour, colour::kMagenta);
+  return c;
+}
+
+std::vector<PlanLine> HatchOutlineLines(const DesignState& ds, double mid, float W, float M,
+                                        int32_t colour) {
+  return PlanCurveLines(SeamPlanCurve(ds, W, M), mid, colour, colour::kMagenta);
 }
 
 bool HatchCircleShown(const DesignState& ds, int16_t station, float radius) {

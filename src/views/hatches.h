@@ -81,8 +81,11 @@ struct PlanCurve {
 std::vector<PlanLine> PlanCurveLines(const PlanCurve& c, double mid, int32_t curveColour,
                                      int32_t tickColour);
 
-// The seam outline of the hatch picture: width W widest at station M, the
-// ends at the bow tip and the stern tip, magenta end ticks.
+// The seam's half-breadth curve in plan: width W widest at station M, the
+// ends at the bow tip and the stern tip.
+PlanCurve SeamPlanCurve(const DesignState& ds, float W, float M);
+
+// The seam outline of the hatch picture: the seam curve with magenta end ticks.
 std::vector<PlanLine> HatchOutlineLines(const DesignState& ds, double mid, float W, float M,
                                         int32_t colour);
 

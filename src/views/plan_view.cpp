@@ -43,26 +43,17 @@ PictureScale SetBirdScale(const DesignState& ds, int16_t margin, double twipsW, 
 }
 
 PlanCurve BirdPlanCurve(const DesignState& ds, BirdCurve kind, float width, int16_t location) {
+  if (kind != BirdCurve::Waterline) return SeamPlanCurve(ds, width, location);
   PlanCurve c;
   c.width = width;
   c.widest = location;
-  if (kind == BirdCurve::Waterline) {
-    c.minWidth = ds.rMinKeelWidth;
-    c.xStart = ds.iEnter;
-    c.xEnd = ds.iLeave;
-    c.midBowExp = ds.rWmb;
-    c.bowExp = ds.rWb;
-    c.midSternExp = ds.rWms;
-    c.sternExp = ds.rWs;
-  } else {
-    c.minWidth = ds.rMinSeamWidth;
-    c.xStart = 0;
-    c.xEnd = ds.iLength;
-    c.midBowExp = ds.rPmb;
-    c.bowExp = ds.rPb;
-    c.midSternExp = ds.rPms;
-    c.sternExp = ds.rPs;
-  }
+  c.minWidth = ds.rMinKeelWidth;
+  c.xStart = ds.iEnter;
+  c.xEnd = ds.iLeave;
+  c.midBowExp = ds.rWmb;
+  c.bowExp = ds.rWb;
+  c.midSternExp = ds.rWms;
+  c.sternExp = ds.rWs;
   return c;
 }
 
