@@ -233,24 +233,26 @@ void commitHeight(float& field, const std::string& text, float low, float high) 
 
 }  // namespace
 
-unsigned CommitBowSeamHt(DesignState& ds, const std::string& text) {
-  unsigned shown = kSideShowBowSeamHt;
-  commitHeight(ds.rSeamHtBow, text, 2, 200);
-  if (ds.rSeamHtBow < ds.rSeamHtLow) {
-    ds.rSeamHtLow = sng(ds.rSeamHtBow - 1.0);
+namespace {
+
+// An end height: held to its limits; the low seam stays 1 cm below it.
+unsigned commitEndSeamHt(DesignState& ds, float& end, const std::string& text, float high, unsigned shown) {
+  commitHeight(end, text, 2, high);
+  if (end < ds.rSeamHtLow) {
+    ds.rSeamHtLow = sng(end - 1.0);
     shown |= kSideShowLowSeamHt;
   }
   return shown;
 }
 
+}  // namespace
+
+unsigned CommitBowSeamHt(DesignState& ds, const std::string& text) {
+  return commitEndSeamHt(ds, ds.rSeamHtBow, text, 200, kSideShowBowSeamHt);
+}
+
 unsigned CommitSternSeamHt(DesignState& ds, const std::string& text) {
-  unsigned shown = kSideShowSternSeamHt;
-  commitHeight(ds.rSeamHtStern, text, 2, 100);
-  if (ds.rSeamHtStern < ds.rSeamHtLow) {
-    ds.rSeamHtLow = sng(ds.rSeamHtStern - 1.0);
-    shown |= kSideShowLowSeamHt;
-  }
-  return shown;
+  return commitEndSeamHt(ds, ds.rSeamHtStern, text, 100, kSideShowSternSeamHt);
 }
 
 unsigned CommitLowSeamHt(DesignState& ds, const std::string& text) {
