@@ -1,6 +1,8 @@
 #include "section/underwater_offset.h"
 
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -41,23 +43,51 @@ struct ArcSearch {
   bool met = false;
 };
 
+// The offsets of the arc search's first levels at one station: they are the
+// same for every X there (only the path through them differs). Node 1 is the
+// first middle; the half towards the waterline end is node 2i, the half
+// towards the keel end 2i + 1.
+struct ArcMiddles {
+  static constexpr int kLevels = 12;
+  static constexpr size_t kNodes = size_t{1} << kLevels;
+  const OutlinePiece* arc = nullptr;
+  std::vector<float> offset;  // NaN: not yet worked out
+  std::vector<float>& of(const OutlinePiece* p) {
+    if (arc != p || offset.empty()) {
+      arc = p;
+      offset.assign(kNodes, std::numeric_limits<float>::quiet_NaN());
+    }
+    return offset;
+  }
+};
+
 // Bisection on the arc's angle between its waterline end and its keel end
 // for the point at offset X; the height of the last point is the answer.
-ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps, float tol) {
+ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps, float tol,
+                    ArcMiddles* middles) {
   const float turn = p.full ? sng(kPi) : 0.0f;
   float tW = sng(static_cast<double>(p.phi1) + turn);
   float tK = sng(static_cast<double>(p.phi2) + turn);
   float t = tW;
   float o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
+  std::vector<float>* known = middles != nullptr ? &middles->of(&p) : nullptr;
+  size_t node = known != nullptr ? 1 : 0;  // 0 past the known levels
   ArcSearch res;
   for (int i = 0; i < maxSteps; ++i) {
     t = sng((static_cast<double>(tW) + tK) / 2.0);
-    o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
+    if (node != 0 && !std::isnan((*known)[node])) {
+      o = (*known)[node];
+    } else {
+      o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
+      if (node != 0) (*known)[node] = o;
+    }
     if (o <= X) {
       tK = t;
     } else {
       tW = t;
     }
+    if (node != 0) node = o <= X ? 2 * node + 1 : 2 * node;
+    if (node >= ArcMiddles::kNodes) node = 0;
     if (std::fabs(static_cast<double>(X) - o) < tol) {
       res.met = true;
       break;
@@ -68,13 +98,14 @@ ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps
   return res;
 }
 
-float PieceHeight(const OutlinePiece* p, const Frame& f, float X, int maxSteps = kArcSearchSteps,
-                  float tol = 0.001f, ArcSearch* search = nullptr) {
+float PieceHeight(const OutlinePiece* p, const Frame& f, float X, ArcMiddles* middles,
+                  int maxSteps = kArcSearchSteps, float tol = 0.001f,
+                  ArcSearch* search = nullptr) {
   if (p == nullptr) return kNoOffsetValue;
   if (p->kind == OutlinePiece::kStraight) {
     return Interpolate(X, f.offset(p->x1), f.height(p->y1), f.offset(p->x2), f.height(p->y2));
   }
-  ArcSearch s = SearchArc(*p, f, X, maxSteps, tol);
+  ArcSearch s = SearchArc(*p, f, X, maxSteps, tol, middles);
   if (search != nullptr) *search = s;
   return s.height;
 }
@@ -137,6 +168,7 @@ struct UnderwaterOffsets::Built {
   int16_t quadCase = 0;
   float rspX = 0, rspY = 0, crossX = 0, crossY = 0;
   Recorder shown;
+  ArcMiddles middles;
 };
 
 UnderwaterOffsets::UnderwaterOffsets(DesignState& ds, StationSection& ss, float d, float W,
@@ -189,7 +221,7 @@ float UnderwaterOffsets::at(float X) {
   }
 
   if (!built_) build();
-  const Built& b = *built_;
+  Built& b = *built_;
 
   // A section the printer solver does not build has no outline: the
   // waterline.
@@ -258,11 +290,11 @@ float UnderwaterOffsets::at(float X) {
           if (w > d) {
             if (X > halfK + d - 0.001) result = 0;
             else if (keel) result = -d;
-            else result = PieceHeight(arc, f, X);
+            else result = PieceHeight(arc, f, X, &b.middles);
           } else {
             if (edge) result = 0;
             else if (keel) result = -d;
-            else result = PieceHeight(arc, f, X);
+            else result = PieceHeight(arc, f, X, &b.middles);
           }
           break;
         case wbLesserDiagLess:
@@ -273,7 +305,7 @@ float UnderwaterOffsets::at(float X) {
               result = -d;
             } else {
               ArcSearch s;
-              result = PieceHeight(arc, f, X, 20, 0.01f, &s);
+              result = PieceHeight(arc, f, X, &b.middles, 20, 0.01f, &s);
               if (arc != nullptr && arc->kind == OutlinePiece::kArc && !s.met && s.miss > 0.1f) {
                 ds.beep();
               }
@@ -281,7 +313,7 @@ float UnderwaterOffsets::at(float X) {
           } else {
             if (edge) result = 0;
             else if (keel) result = -d;
-            else result = PieceHeight(arc, f, X);
+            else result = PieceHeight(arc, f, X, &b.middles);
           }
           break;
         case wbTrueDiagMaxCurveLess:
@@ -289,7 +321,7 @@ float UnderwaterOffsets::at(float X) {
         case wbTrueDiagMaxCurveMore:
           if (edge) result = 0;
           else if (keel) result = -d;
-          else result = PieceHeight(arc, f, X);
+          else result = PieceHeight(arc, f, X, &b.middles);
           break;
         case wbStraightTrueDiag:
           if (edge) result = 0;
@@ -299,7 +331,7 @@ float UnderwaterOffsets::at(float X) {
         case wbTrueDiagMore:
           if (edge) result = 0;
           else if (keel) result = -d;
-          else result = PieceHeight(arc, f, X, 30, 0.001f);
+          else result = PieceHeight(arc, f, X, &b.middles, 30, 0.001f);
           break;
         case wbLesserDiagMore:
         case wbMaxCornerMore: {
@@ -313,9 +345,9 @@ float UnderwaterOffsets::at(float X) {
           } else if (keel) {
             result = -d;
           } else if (b.quadCase == 3) {
-            result = X < offP + 0.001 ? Interpolate(X, offK, hK, offP, hP) : PieceHeight(arc, f, X);
+            result = X < offP + 0.001 ? Interpolate(X, offK, hK, offP, hP) : PieceHeight(arc, f, X, &b.middles);
           } else {
-            result = X > offP - 0.001 ? Interpolate(X, offP, hP, offW, 0) : PieceHeight(arc, f, X);
+            result = X > offP - 0.001 ? Interpolate(X, offP, hP, offW, 0) : PieceHeight(arc, f, X, &b.middles);
           }
           break;
         }
@@ -331,7 +363,7 @@ float UnderwaterOffsets::at(float X) {
           } else if (X > off1 - 0.001) {
             result = Interpolate(X, off1, h1, offW, 0);
           } else if (arc != nullptr) {
-            result = PieceHeight(arc, f, X);
+            result = PieceHeight(arc, f, X, &b.middles);
           } else {
             // No rounding arc (the corner of the quadrangle itself).
             result = Interpolate(X, off2, h2, off1, h1);
