@@ -90,17 +90,52 @@ PictureBox::~PictureBox() { endPainting(); }
 
 QPainter& PictureBox::painter() {
   syncImage();
+  flushStrokes();
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
+    penKnown_ = false;
   }
   return *painter_;
 }
 
+void PictureBox::usePen(QPainter& p, int32_t colour, bool dotted) const {
+  if (penKnown_ && penColour_ == colour && penDotted_ == dotted) return;
+  QPen pen(fromBgr(colour));
+  pen.setWidth(0);  // cosmetic: one device pixel at any scale
+  pen.setCosmetic(true);
+  if (dotted) pen.setStyle(Qt::DotLine);
+  p.setPen(pen);
+  penKnown_ = true;
+  penColour_ = colour;
+  penDotted_ = dotted;
+}
+
+void PictureBox::flushStrokes() const {
+  if (batchLines_.empty() && batchPoints_.empty()) return;
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    penKnown_ = false;
+  }
+  usePen(*painter_, batchColour_, false);
+  if (!batchLines_.empty()) painter_->drawLines(batchLines_.data(), static_cast<int>(batchLines_.size()));
+  if (!batchPoints_.empty()) painter_->drawPoints(batchPoints_.data(), static_cast<int>(batchPoints_.size()));
+  batchLines_.clear();
+  batchPoints_.clear();
+}
+
 void PictureBox::endPainting() const {
+  flushStrokes();
   if (painter_) {
     painter_->end();
     painter_.reset();
   }
+  penKnown_ = false;
+}
+
+void PictureBox::changed() {
+  if (updatePending_) return;
+  updatePending_ = true;
+  update();
 }
 
 void PictureBox::syncImage() const {
@@ -136,36 +171,48 @@ QPointF PictureBox::toUser(const QPointF& d) const { return QPointF(d.x() / sx()
 void PictureBox::setBackColour(int32_t bgr) { back_ = bgr; }
 
 void PictureBox::Cls() {
+  // Strokes still waiting would be painted over.
+  batchLines_.clear();
+  batchPoints_.clear();
   syncImage();
   endPainting();
   image_.fill(fromBgr(back_));
   curX_ = curY_ = 0;
-  update();
+  changed();
 }
 
 // Segments are clipped to the picture before they reach the painter, whose
 // integer rasteriser misdraws coordinates far outside it.
 void PictureBox::strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted) {
   if (!finite(a) || !finite(b)) return;
-  QPainter& p = painter();
-  QPen pen(fromBgr(colour));
-  pen.setWidth(0);  // cosmetic: one device pixel at any scale
-  pen.setCosmetic(true);
-  if (dotted) pen.setStyle(Qt::DotLine);
-  p.setPen(pen);
+  syncImage();
   // A point lands in the pixel that contains it: pixel (i, j) covers
   // [i, i+1) x [j, j+1) of the device frame.
   auto pixel = [](QPointF q) {
     return QPoint(static_cast<int>(std::floor(q.x())), static_cast<int>(std::floor(q.y())));
   };
   const QRectF bounds(-2, -2, image_.width() + 4, image_.height() + 4);
-  if (bounds.contains(a) && bounds.contains(b) && pixel(a) == pixel(b)) {
-    p.drawPoint(pixel(a));  // a stroke of no length marks its pixel
+  const bool point = bounds.contains(a) && bounds.contains(b) && pixel(a) == pixel(b);
+  if (!point && !clipSegment(a, b, bounds)) return;
+  if (dotted) {
+    // A dotted line starts its own dot pattern: drawn alone.
+    QPainter& p = painter();
+    usePen(p, colour, true);
+    if (point) {
+      p.drawPoint(pixel(a));
+    } else {
+      p.drawLine(pixel(a), pixel(b));
+    }
   } else {
-    if (!clipSegment(a, b, bounds)) return;
-    p.drawLine(pixel(a), pixel(b));
+    if (colour != batchColour_) flushStrokes();
+    batchColour_ = colour;
+    if (point) {
+      batchPoints_.push_back(pixel(a));  // a stroke of no length marks its pixel
+    } else {
+      batchLines_.emplace_back(pixel(a), pixel(b));
+    }
   }
-  update();
+  changed();
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, int32_t colour) {
@@ -208,7 +255,7 @@ void PictureBox::filledBox(double x1, double y1, double x2, double y2, int32_t c
   }
   curX_ = x2;
   curY_ = y2;
-  update();
+  changed();
 }
 
 void PictureBox::circle(double cx, double cy, double r, int32_t colour, bool filled) {
@@ -219,6 +266,7 @@ void PictureBox::circle(double cx, double cy, double r, int32_t colour, bool fil
   if (filled && dev.size() > 2) {
     QPainter& p = painter();
     p.setPen(Qt::NoPen);
+    penKnown_ = false;
     p.setBrush(fromBgr(colour));
     p.drawPolygon(dev);
     p.setBrush(Qt::NoBrush);
@@ -226,15 +274,15 @@ void PictureBox::circle(double cx, double cy, double r, int32_t colour, bool fil
   for (int i = 1; i < dev.size(); ++i) strokeDevice(dev[i - 1], dev[i], colour, false);
   curX_ = cx;
   curY_ = cy;
-  update();
+  changed();
 }
 
 void PictureBox::arc(double cx, double cy, double r, int32_t colour, double start, double end) {
-  const QPolygonF user = ArcPoints(cx, cy, r, start, end, std::max(sx(), sy()));
-  for (int i = 1; i < user.size(); ++i) {
-    strokeDevice(toDevice(user[i - 1].x(), user[i - 1].y()), toDevice(user[i].x(), user[i].y()),
-                 colour, false);
-  }
+  const double kx = sx(), ky = sy();
+  const QPolygonF user = ArcPoints(cx, cy, r, start, end, std::max(kx, ky));
+  // toDevice, with the scale read once for the whole arc.
+  auto device = [&](const QPointF& u) { return QPointF(u.x() * kx, u.y() * ky); };
+  for (int i = 1; i < user.size(); ++i) strokeDevice(device(user[i - 1]), device(user[i]), colour, false);
   curX_ = cx;
   curY_ = cy;
 }
@@ -244,12 +292,13 @@ void PictureBox::text(double x, double y, const std::string& s, int32_t colour) 
   if (!finite(at)) return;
   QPainter& p = painter();
   p.setPen(fromBgr(colour));
+  penKnown_ = false;
   p.setFont(font());
   const QFontMetricsF fm(font());
   p.drawText(QPointF(at.x(), at.y() + fm.ascent()), QString::fromStdString(s));
   curX_ = x;
   curY_ = y + textHeight(s);
-  update();
+  changed();
 }
 
 double PictureBox::textWidth(const std::string& s) const {
@@ -260,6 +309,7 @@ double PictureBox::textHeight(const std::string&) const {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+  updatePending_ = false;
   syncImage();
   endPainting();
   QPainter p(this);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/colours.h"
 #include "platform/style.h"
@@ -89,6 +91,9 @@ class PictureBox : public QWidget {
   double sx() const;
   double sy() const;
   void strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted);
+  // The widget is repainted from the image once for all the drawing done
+  // until the next paint.
+  void changed();
 
   // The image follows the widget's size, also while the widget is hidden
   // (Qt delivers no resize event to a widget that was never shown); what
@@ -96,12 +101,26 @@ class PictureBox : public QWidget {
   void syncImage() const;
   // One painter stays open on the image between strokes (opening one per
   // stroke costs more than the stroke); it is closed before the image is
-  // read, shown, cleared or replaced.
+  // read, shown, cleared or replaced. Solid strokes of one colour wait in a
+  // batch and go to the painter together when the colour changes or before
+  // anything else is painted; each is still drawn as a line (or a point) of
+  // its own, so the pixels are those of one stroke at a time.
   QPainter& painter();
+  void flushStrokes() const;
   void endPainting() const;
+  // The painter's pen for solid or dotted strokes of this colour, set only
+  // when it changes.
+  void usePen(QPainter& p, int32_t colour, bool dotted) const;
 
   mutable QImage image_;
   mutable std::unique_ptr<QPainter> painter_;
+  mutable bool penKnown_ = false;  // the painter holds the pen below
+  mutable int32_t penColour_ = 0;
+  mutable bool penDotted_ = false;
+  mutable std::vector<QLine> batchLines_;
+  mutable std::vector<QPoint> batchPoints_;
+  mutable int32_t batchColour_ = 0;
+  bool updatePending_ = false;
   double scaleW_ = 0, scaleH_ = 0;  // 0: pixels
   int32_t back_ = kButtonFace;
   double curX_ = 0, curY_ = 0;
