@@ -79,6 +79,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   image_ = QImage(1, 1, QImage::Format_RGB32);
   image_.fill(fromBgr(back_));
+  imageSize_ = image_.size();
 }
 
 void PictureBox::setScale(double scaleWidth, double scaleHeight) {
@@ -111,16 +112,21 @@ void PictureBox::usePen(QPainter& p, int32_t colour, bool dotted) const {
 }
 
 void PictureBox::flushStrokes() const {
-  if (batchLines_.empty() && batchPoints_.empty()) return;
+  if (batchLines_.empty()) return;
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
     penKnown_ = false;
   }
   usePen(*painter_, batchColour_, false);
-  if (!batchLines_.empty()) painter_->drawLines(batchLines_.data(), static_cast<int>(batchLines_.size()));
-  if (!batchPoints_.empty()) painter_->drawPoints(batchPoints_.data(), static_cast<int>(batchPoints_.size()));
+  painter_->drawLines(batchLines_.data(), static_cast<int>(batchLines_.size()));
   batchLines_.clear();
-  batchPoints_.clear();
+}
+
+void PictureBox::markPixel(QPoint at, int32_t colour) {
+  // What the painter's one-pixel pen leaves there: the opaque colour.
+  if (colour != batchColour_) flushStrokes();
+  if (at.x() < 0 || at.y() < 0 || at.x() >= imageSize_.width() || at.y() >= imageSize_.height()) return;
+  reinterpret_cast<QRgb*>(image_.scanLine(at.y()))[at.x()] = fromBgr(colour).rgb();
 }
 
 void PictureBox::endPainting() const {
@@ -140,7 +146,7 @@ void PictureBox::changed() {
 
 void PictureBox::syncImage() const {
   const QSize want(std::max(1, width()), std::max(1, height()));
-  if (image_.size() == want) return;
+  if (imageSize_ == want) return;
   endPainting();
   QImage next(want, QImage::Format_RGB32);
   next.fill(fromBgr(back_));
@@ -148,6 +154,7 @@ void PictureBox::syncImage() const {
   p.drawImage(0, 0, image_);
   p.end();
   image_ = next;
+  imageSize_ = want;
 }
 
 const QImage& PictureBox::image() const {
@@ -158,11 +165,11 @@ const QImage& PictureBox::image() const {
 
 double PictureBox::sx() const {
   syncImage();
-  return scaleW_ > 0 ? image_.width() / scaleW_ : 1.0;
+  return scaleW_ > 0 ? imageSize_.width() / scaleW_ : 1.0;
 }
 double PictureBox::sy() const {
   syncImage();
-  return scaleH_ > 0 ? image_.height() / scaleH_ : 1.0;
+  return scaleH_ > 0 ? imageSize_.height() / scaleH_ : 1.0;
 }
 
 QPointF PictureBox::toDevice(double x, double y) const { return QPointF(x * sx(), y * sy()); }
@@ -173,7 +180,6 @@ void PictureBox::setBackColour(int32_t bgr) { back_ = bgr; }
 void PictureBox::Cls() {
   // Strokes still waiting would be painted over.
   batchLines_.clear();
-  batchPoints_.clear();
   syncImage();
   endPainting();
   image_.fill(fromBgr(back_));
@@ -191,7 +197,7 @@ void PictureBox::strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted)
   auto pixel = [](QPointF q) {
     return QPoint(static_cast<int>(std::floor(q.x())), static_cast<int>(std::floor(q.y())));
   };
-  const QRectF bounds(-2, -2, image_.width() + 4, image_.height() + 4);
+  const QRectF bounds(-2, -2, imageSize_.width() + 4, imageSize_.height() + 4);
   const bool point = bounds.contains(a) && bounds.contains(b) && pixel(a) == pixel(b);
   if (!point && !clipSegment(a, b, bounds)) return;
   if (dotted) {
@@ -204,11 +210,11 @@ void PictureBox::strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted)
       p.drawLine(pixel(a), pixel(b));
     }
   } else {
-    if (colour != batchColour_) flushStrokes();
-    batchColour_ = colour;
     if (point) {
-      batchPoints_.push_back(pixel(a));  // a stroke of no length marks its pixel
+      markPixel(pixel(a), colour);  // a stroke of no length marks its pixel
     } else {
+      if (colour != batchColour_) flushStrokes();
+      batchColour_ = colour;
       batchLines_.emplace_back(pixel(a), pixel(b));
     }
   }

@@ -103,10 +103,13 @@ class PictureBox : public QWidget {
   // stroke costs more than the stroke); it is closed before the image is
   // read, shown, cleared or replaced. Solid strokes of one colour wait in a
   // batch and go to the painter together when the colour changes or before
-  // anything else is painted; each is still drawn as a line (or a point) of
-  // its own, so the pixels are those of one stroke at a time.
+  // anything else is painted; each is still drawn as a line of its own, so
+  // the pixels are those of one stroke at a time.
   QPainter& painter();
   void flushStrokes() const;
+  // A stroke of no length: its pixel set in the image itself, after the
+  // strokes of other colours drawn before it.
+  void markPixel(QPoint at, int32_t colour);
   void endPainting() const;
   // The painter's pen for solid or dotted strokes of this colour, set only
   // when it changes.
@@ -117,8 +120,8 @@ class PictureBox : public QWidget {
   mutable bool penKnown_ = false;  // the painter holds the pen below
   mutable int32_t penColour_ = 0;
   mutable bool penDotted_ = false;
+  mutable QSize imageSize_;  // image_.size(), asked for at every stroke
   mutable std::vector<QLine> batchLines_;
-  mutable std::vector<QPoint> batchPoints_;
   mutable int32_t batchColour_ = 0;
   bool updatePending_ = false;
   double scaleW_ = 0, scaleH_ = 0;  // 0: pixels
