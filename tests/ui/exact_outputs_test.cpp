@@ -271,9 +271,11 @@ Output RunCommand(const fs::path& design, const std::string& command, bool messa
     Session::click(xs.cmdRedraw);
     out.content = Text(xs.txtAllWet) + "\n";
   } else if (what == "readouts") {
+    // One opening, the stations typed one after another: the labels that
+    // only a drawn section writes keep the last station's text.
+    Session s(design);
+    auto& xs = s.open<sw::ui::frmCrossSec>(ScreenId::CrossSec);
     for (const std::string& p : Split(arg[1], ',')) {
-      Session s(design);
-      auto& xs = s.open<sw::ui::frmCrossSec>(ScreenId::CrossSec);
       Session::type(xs.txtPosition, p);
       out.content += Joined({p, Text(xs.lblAreaVal), Text(xs.lblDepthVal), Text(xs.lblSeamHtVal),
                              Text(xs.lblSeamWidthVal), Text(xs.lblWatWidVal), Text(xs.lblDeckHtVal),
