@@ -99,8 +99,20 @@ std::string Difference(const std::string& want, const std::string& got) {
     const std::string* a = i < w.size() ? &w[i] : nullptr;
     const std::string* b = i < g.size() ? &g[i] : nullptr;
     if (a && b && *a == *b) continue;
-    out << "  line " << i + 1 << "\n    expected: " << (a ? Shown(*a) : "(none)")
-        << "\n    got:      " << (b ? Shown(*b) : "(none)") << "\n";
+    // Long lines (rows of the tables) are shown around their first
+    // difference.
+    size_t from = 0;
+    if (a && b) {
+      size_t col = 0;
+      while (col < a->size() && col < b->size() && (*a)[col] == (*b)[col]) ++col;
+      if (col > 60) from = col - 60;
+    }
+    auto part = [&](const std::string* l) {
+      if (!l) return std::string("(none)");
+      return (from ? "..." : "") + Shown(l->substr(std::min(from, l->size()), 120));
+    };
+    out << "  line " << i + 1 << (from ? " from column " + std::to_string(from + 1) : "")
+        << "\n    expected: " << part(a) << "\n    got:      " << part(b) << "\n";
     ++shown;
   }
   return out.str();
