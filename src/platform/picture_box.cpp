@@ -144,9 +144,8 @@ void PictureBox::changed() {
   update();
 }
 
-void PictureBox::syncImage() const {
+void PictureBox::resizeImage() const {
   const QSize want(std::max(1, width()), std::max(1, height()));
-  if (imageSize_ == want) return;
   endPainting();
   QImage next(want, QImage::Format_RGB32);
   next.fill(fromBgr(back_));
@@ -163,16 +162,6 @@ const QImage& PictureBox::image() const {
   return image_;
 }
 
-double PictureBox::sx() const {
-  syncImage();
-  return scaleW_ > 0 ? imageSize_.width() / scaleW_ : 1.0;
-}
-double PictureBox::sy() const {
-  syncImage();
-  return scaleH_ > 0 ? imageSize_.height() / scaleH_ : 1.0;
-}
-
-QPointF PictureBox::toDevice(double x, double y) const { return QPointF(x * sx(), y * sy()); }
 QPointF PictureBox::toUser(const QPointF& d) const { return QPointF(d.x() / sx(), d.y() / sy()); }
 
 void PictureBox::setBackColour(int32_t bgr) { back_ = bgr; }
@@ -198,7 +187,10 @@ void PictureBox::strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted)
     return QPoint(static_cast<int>(std::floor(q.x())), static_cast<int>(std::floor(q.y())));
   };
   const QRectF bounds(-2, -2, imageSize_.width() + 4, imageSize_.height() + 4);
-  const bool point = bounds.contains(a) && bounds.contains(b) && pixel(a) == pixel(b);
+  // QRectF::contains, edges included.
+  const double right = -2.0 + (imageSize_.width() + 4), bottom = -2.0 + (imageSize_.height() + 4);
+  auto inside = [&](QPointF q) { return q.x() >= -2 && q.x() <= right && q.y() >= -2 && q.y() <= bottom; };
+  const bool point = inside(a) && inside(b) && pixel(a) == pixel(b);
   if (!point && !clipSegment(a, b, bounds)) return;
   if (dotted) {
     // A dotted line starts its own dot pattern: drawn alone.

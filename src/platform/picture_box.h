@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -79,7 +80,7 @@ class PictureBox : public QWidget {
   std::function<void(Qt::MouseButton, double, double)> onMouseUp;
 
   // User units to device pixels and back.
-  QPointF toDevice(double x, double y) const;
+  QPointF toDevice(double x, double y) const { return QPointF(x * sx(), y * sy()); }
   QPointF toUser(const QPointF& device) const;
 
  protected:
@@ -88,8 +89,14 @@ class PictureBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  double sx() const;
-  double sy() const;
+  double sx() const {
+    syncImage();
+    return scaleW_ > 0 ? imageSize_.width() / scaleW_ : 1.0;
+  }
+  double sy() const {
+    syncImage();
+    return scaleH_ > 0 ? imageSize_.height() / scaleH_ : 1.0;
+  }
   void strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted);
   // The widget is repainted from the image once for all the drawing done
   // until the next paint.
@@ -98,7 +105,11 @@ class PictureBox : public QWidget {
   // The image follows the widget's size, also while the widget is hidden
   // (Qt delivers no resize event to a widget that was never shown); what
   // was drawn stays in the top left corner.
-  void syncImage() const;
+  void syncImage() const {
+    if (imageSize_.width() != std::max(1, width()) || imageSize_.height() != std::max(1, height()))
+      resizeImage();
+  }
+  void resizeImage() const;
   // One painter stays open on the image between strokes (opening one per
   // stroke costs more than the stroke); it is closed before the image is
   // read, shown, cleared or replaced. Solid strokes of one colour wait in a
