@@ -33,11 +33,13 @@ double atanRatio(double num, double den) {
 
 }  // namespace
 
-float rDistance(float x1, float y1, float x2, float y2) {
+double SegmentLength(float x1, float y1, float x2, float y2) {
   const double dx = static_cast<double>(x1) - x2;
   const double dy = static_cast<double>(y1) - y2;
-  return sng(squareRoot(dx * dx + dy * dy));
+  return squareRoot(dx * dx + dy * dy);
 }
+
+float rDistance(float x1, float y1, float x2, float y2) { return sng(SegmentLength(x1, y1, x2, y2)); }
 
 float rArcRadius(float chord, float halfAngle) {
   const double s = sine(static_cast<double>(halfAngle));
