@@ -117,7 +117,7 @@ float rIsoSide(DesignState& ds, float area, float halfAngle, float chord, float 
   double seg = 0;
   if (sinH != 0) {
     const double twoH = 2.0 * static_cast<double>(halfAngle);
-    seg = static_cast<double>(chord) * chord / (8.0 * sinH * sinH) * (twoH - sine(twoH));
+    seg = sng(static_cast<double>(chord) * chord / (8.0 * sinH * sinH) * (twoH - sine(twoH)));
   }
   const double denom = seg - bigArea;
   if (denom == 0) return 0;  // no corner to shrink (a zero half-angle)
