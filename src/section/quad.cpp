@@ -23,10 +23,9 @@ double positiveRoot(double qa, double qb, double qc) {
 
 // tan(pi/2 - angle) held in single, the difference rounded to single
 // first. An angle of 0 (a vertical keel line, a horizontal water line) would
-// round the difference
-// up past pi/2 and flip the tangent to a huge negative number, which puts
-// the crossing far outside the frame; the line then misses its end point
-// like any steep limit line does (case 1 or 2).
+// round the difference up past pi/2 and flip the tangent to a huge negative
+// number, which puts the crossing far outside the frame; the line then
+// misses its end point like any steep limit line does (case 1 or 2).
 double limitSlope(float angle) {
   const float diff = sng(kPi / 2 - angle);
   if (static_cast<double>(diff) >= kPi / 2) return HUGE_VAL;
