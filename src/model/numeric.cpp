@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -162,6 +161,28 @@ NumberText numChars(int v) {
 std::string numText(float x) { return std::string(numChars(x).view()); }
 std::string numText(double x) { return std::string(numChars(x).view()); }
 std::string numText(int v) { return std::string(numChars(v).view()); }
+
+namespace {
+
+// Zeros between the sign and the digits up to `width` characters in all.
+std::string padAfterSign(std::string s, int width) {
+  const size_t digitsAt = (!s.empty() && s[0] == '-') ? 1 : 0;
+  if (static_cast<int>(s.size()) < width) s.insert(digitsAt, static_cast<size_t>(width) - s.size(), '0');
+  return s;
+}
+
+}  // namespace
+
+std::string paddedDigits(long long v, int width) { return padAfterSign(std::to_string(v), width); }
+
+std::string fixedText(double x, int decimals, int width) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
+  char buf[512];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+  return padAfterSign(std::string(buf, res.ptr), width);
+}
+
 std::string strText(float x) { return (x < 0 ? "" : " ") + numText(x); }
 std::string strText(double x) { return (x < 0 ? "" : " ") + numText(x); }
 std::string strText(int v) { return (v < 0 ? "" : " ") + numText(v); }
