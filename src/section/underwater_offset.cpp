@@ -47,17 +47,21 @@ struct ArcSearch {
 // same for every X there (only the path through them differs). Node 1 is the
 // first middle; the half towards the waterline end is node 2i, the half
 // towards the keel end 2i + 1.
+// Kept from the second search on: a station asked for one offset only
+// (rrUnderWaterY_Value) does not pay for it.
 struct ArcMiddles {
   static constexpr int kLevels = 12;
   static constexpr size_t kNodes = size_t{1} << kLevels;
   const OutlinePiece* arc = nullptr;
   std::vector<float> offset;  // NaN: not yet worked out
-  std::vector<float>& of(const OutlinePiece* p) {
-    if (arc != p || offset.empty()) {
+  std::vector<float>* of(const OutlinePiece* p) {
+    if (arc != p) {
       arc = p;
-      offset.assign(kNodes, std::numeric_limits<float>::quiet_NaN());
+      offset.clear();
+      return nullptr;
     }
-    return offset;
+    if (offset.empty()) offset.assign(kNodes, std::numeric_limits<float>::quiet_NaN());
+    return &offset;
   }
 };
 
@@ -71,7 +75,7 @@ ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps
   float tK = sng(p.phi2 + turn);
   float t = tW;
   float o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
-  std::vector<float>* known = middles != nullptr ? &middles->of(&p) : nullptr;
+  std::vector<float>* known = middles != nullptr ? middles->of(&p) : nullptr;
   size_t node = known != nullptr ? 1 : 0;  // 0 past the known levels
   ArcSearch res;
   for (int i = 0; i < maxSteps; ++i) {
