@@ -73,6 +73,13 @@ double roundHalfUp(double x, int decimals) {
 
 namespace {
 
+// Zeros between the sign and the digits up to `width` characters in all.
+std::string padAfterSign(std::string s, int width) {
+  const size_t digitsAt = (!s.empty() && s[0] == '-') ? 1 : 0;
+  if (static_cast<int>(s.size()) < width) s.insert(digitsAt, static_cast<size_t>(width) - s.size(), '0');
+  return s;
+}
+
 // Shortest text with at most `digits` significant digits, in the form of the
 // original program: plain digits while the decimal exponent lies in
 // [-4, digits), otherwise mantissa and "E+NN"/"E-NN". Built in the caller's
@@ -162,17 +169,6 @@ std::string numText(float x) { return std::string(numChars(x).view()); }
 std::string numText(double x) { return std::string(numChars(x).view()); }
 std::string numText(int v) { return std::string(numChars(v).view()); }
 
-namespace {
-
-// Zeros between the sign and the digits up to `width` characters in all.
-std::string padAfterSign(std::string s, int width) {
-  const size_t digitsAt = (!s.empty() && s[0] == '-') ? 1 : 0;
-  if (static_cast<int>(s.size()) < width) s.insert(digitsAt, static_cast<size_t>(width) - s.size(), '0');
-  return s;
-}
-
-}  // namespace
-
 std::string paddedDigits(long long v, int width) { return padAfterSign(std::to_string(v), width); }
 
 std::string fixedText(double x, int decimals, int width) {
@@ -180,6 +176,7 @@ std::string fixedText(double x, int decimals, int width) {
   if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
   char buf[512];
   const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+  if (res.ec != std::errc()) return numText(x);  // more digits than any caller asks for
   return padAfterSign(std::string(buf, res.ptr), width);
 }
 
