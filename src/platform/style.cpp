@@ -34,6 +34,14 @@ int captionRoom(QWidget* w) {
 constexpr const char* kOnChip = "swCaptionOnChip";
 constexpr const char* kOwnFill = "swCaptionOwnFill";
 constexpr const char* kOwnWindow = "swCaptionOwnWindow";
+// The caption colour the screen named.
+constexpr const char* kNamed = "swCaptionNamed";
+
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::ButtonText, QPalette::Text};
+
+bool isTextRole(QPalette::ColorRole role) {
+  return std::find(std::begin(kTextRoles), std::end(kTextRoles), role) != std::end(kTextRoles);
+}
 
 bool isCaption(const QWidget* w) {
   return qobject_cast<const QLabel*>(w) || qobject_cast<const QCheckBox*>(w) ||
@@ -90,8 +98,20 @@ double contrastRatio(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor captionBackFor(const QColor& text, const QColor& back) {
-  return contrastRatio(text, back) < kMinCaptionContrast ? fromBgr(kCaptionChip) : back;
+CaptionLook captionLookFor(const QColor& text, const QColor& back) {
+  if (contrastRatio(text, back) >= kMinCaptionContrast) return {text, back, false};
+  const QColor chip = fromBgr(kCaptionChip);
+  if (luminance(text) > luminance(back) && contrastRatio(text, chip) >= kMinCaptionContrast)
+    return {text, chip, true};
+  // The channels scaled down together by n / 255 keep the hue; the first
+  // (lightest) shade that reads is taken.
+  auto scaled = [](int c, int n) { return (c * n + 127) / 255; };
+  for (int n = 254; n >= 0; --n) {
+    const QColor shade(scaled(text.red(), n), scaled(text.green(), n), scaled(text.blue(), n));
+    if (contrastRatio(shade, back) >= kMinCaptionContrast) return {shade, back, false};
+  }
+  // A ground too dark for any shade to read on.
+  return {text, chip, true};
 }
 
 void applyButtonFace(QWidget* screen) {
@@ -110,15 +130,30 @@ void applyButtonFace(QWidget* screen) {
 
 bool hasCaptionChip(const QWidget* w) { return w->property(kOnChip).toBool(); }
 
+QColor namedCaptionColour(const QWidget* w) {
+  const QVariant named = w->property(kNamed);
+  return named.isValid() ? named.value<QColor>() : w->palette().color(QPalette::Active, w->foregroundRole());
+}
+
 void keepCaptionReadable(QWidget* w) {
   if (!isCaption(w)) return;
-  const QColor text = w->palette().color(QPalette::Active, w->foregroundRole());
-  setChip(w, contrastRatio(text, backgroundBehind(w)) < kMinCaptionContrast);
+  const QColor named = namedCaptionColour(w);
+  w->setProperty(kNamed, named);
+  const CaptionLook look = captionLookFor(named, backgroundBehind(w));
+  setChip(w, look.onChip);
+  if (w->palette().color(QPalette::Active, w->foregroundRole()) == look.text) return;
+  // The shade is the caption's colour while the widget is active; a greyed
+  // caption keeps the colour it had.
+  QPalette p = w->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive})
+    for (auto role : kTextRoles) p.setColor(group, role, look.text);
+  w->setPalette(p);
 }
 
 void setRoleColour(QWidget* w, QPalette::ColorRole role, int32_t bgr) {
   // A new background is judged afresh, without the chip.
   if (role == w->backgroundRole()) setChip(w, false);
+  if (isTextRole(role) && role == w->foregroundRole()) w->setProperty(kNamed, fromBgr(bgr));
   QPalette p = w->palette();
   p.setColor(role, fromBgr(bgr));
   w->setPalette(p);
@@ -135,8 +170,9 @@ void fillRole(QWidget* w, QPalette::ColorRole role, int32_t bgr) {
 }
 
 void setTextColour(QWidget* w, int32_t bgr) {
+  w->setProperty(kNamed, fromBgr(bgr));
   QPalette p = w->palette();
-  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(role, fromBgr(bgr));
+  for (auto role : kTextRoles) p.setColor(role, fromBgr(bgr));
   w->setPalette(p);
   keepCaptionReadable(w);
 }

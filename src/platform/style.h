@@ -9,13 +9,21 @@
 //   captions and drawings were chosen against; a picture's Cls, and so the
 //   movie's erase, clears to it. Give a control another background only
 //   where its own colour is named (setBackColour, fillRole, setBoxColours).
-// - Readable captions. A label, check box or option button whose caption
-//   colour is set here (setTextColour, or setRoleColour on a text role), and
-//   a Frame's caption (setCaptionColours), keep that colour; where it has a
-//   contrast ratio below kMinCaptionContrast against what lies behind it,
-//   the caption gets a dark chip (kCaptionChip) behind it. A later colour
-//   or background (setBackColour) is judged again, so a caption that turns
-//   readable loses its chip. Do not paint chips by hand.
+// - Readable captions, one rule. A label, check box or option button whose
+//   caption colour is set here (setTextColour, or setRoleColour on a text
+//   role), and a Frame's caption (setCaptionColours), is judged against
+//   what it stands on (its own fill, else the nearest filled ancestor's):
+//   * a colour that reads at kMinCaptionContrast or more is shown as named;
+//   * a colour lighter than its ground (white, the yellows, light green,
+//     cyan, pure green) stands on the dark chip (kCaptionChip), unchanged;
+//   * a colour darker than its ground (red, orange, rust, magenta, dark
+//     green) is shaded darker, its channels scaled down together so the hue
+//     stays, until it reads at kMinCaptionContrast.
+//   The colour named by the screen is kept (namedCaptionColour), so a later
+//   colour or background (setBackColour, fillRole) is judged afresh from it.
+//   The two half angles of the plan view are an example: orange and rust
+//   are both darker than the silver and are both shaded. Do not paint chips
+//   or shades by hand.
 // - Enter commits a box. On a screen without a default button, Enter in an
 //   EntryBox runs its LostFocus handler once and leaves the focus in the box
 //   with its text selected; with a default button (Screen::setDefaultButton)
@@ -40,18 +48,23 @@ inline constexpr int32_t kButtonFace = colour::kSilver;
 inline constexpr int32_t kGreyedText = colour::kGrey;
 // Behind a caption whose colour reads poorly on its background.
 inline constexpr int32_t kCaptionChip = colour::kCharcoal;
-// Below this contrast ratio (relative luminance, 1 to 21) a caption gets its
-// chip.
-inline constexpr double kMinCaptionContrast = 1.6;
+// The least contrast ratio (relative luminance, 1 to 21) of a caption and
+// what it stands on: WCAG AA for text of the screens' size.
+inline constexpr double kMinCaptionContrast = 4.5;
 
 // The contrast ratio of two colours: (L1 + 0.05) / (L2 + 0.05) of their
 // relative luminances, the lighter over the darker.
 double contrastRatio(const QColor& a, const QColor& b);
 
-// The background a caption colour is judged against for a text of colour
-// `text` on `back`: `back` itself, or the chip when the two do not contrast
-// enough.
-QColor captionBackFor(const QColor& text, const QColor& back);
+// How a caption named in colour `text` is shown on `back` under the rule
+// above: the colour it is drawn in and what it stands on (`back`, or the
+// chip).
+struct CaptionLook {
+  QColor text;
+  QColor back;
+  bool onChip = false;
+};
+CaptionLook captionLookFor(const QColor& text, const QColor& back);
 
 // Puts a screen on the button face: window and button faces silver, bevel
 // shades derived from it, greyed text dark enough to read on it.
@@ -80,6 +93,10 @@ void setBoxColours(QWidget* box, int32_t back, int32_t text);
 void keepCaptionReadable(QWidget* w);
 // True when the caption stands on its chip.
 bool hasCaptionChip(const QWidget* w);
+// The caption colour the screen named for the widget (what it is shown in
+// may be a darker shade of it); the palette's text colour when none was
+// named.
+QColor namedCaptionColour(const QWidget* w);
 
 // The widget's font at that size in points, bold or not, in `family` when
 // one is given.

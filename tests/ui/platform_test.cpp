@@ -294,46 +294,65 @@ TEST_F(LostFocusTest, AModalMessageFromAHandlerDoesNotCommitAgain) {
   EXPECT_EQ(screen->log, (std::vector<std::string>{"first lost focus: ", "second lost focus"}));
 }
 
-TEST(CaptionChip, ACaptionThatReadsPoorlyOnWhatItStandsOnGetsTheChip) {
+TEST(CaptionChip, ACaptionThatReadsPoorlyOnWhatItStandsOnGetsTheChipOrAShade) {
   sw::DesignState ds;
   Navigator nav{ds};
   BoxScreen screen(nav, ds);
   auto* label = screen.place<QLabel>(150, 2000, 1200, 225, QString("Bow"));
   auto* box = screen.place<CheckBox>(1500, 2000, 1200, 225, QString("Include"));
   const QColor chip(48, 48, 48);
+  auto shown = [](const QWidget* w) { return w->palette().color(QPalette::Active, w->foregroundRole()); };
   struct Step {
     const char* what;
     std::function<void()> act;
     bool chipped;
+    bool shaded;  // shown darker than named
   } steps[] = {
-      {"light green on the face", [&] { sw::ui::setTextColour(label, sw::colour::kLightGreen); }, true},
-      {"black on the face", [&] { sw::ui::setTextColour(label, sw::colour::kBlack); }, false},
-      {"yellow on the face", [&] { sw::ui::setTextColour(label, sw::colour::kYellow); }, false},
-      {"yellow on its own white fill", [&] { sw::ui::setBackColour(label, sw::colour::kWhite); }, true},
-      {"yellow on its own blue fill", [&] { sw::ui::setBackColour(label, sw::colour::kBlue); }, false},
+      {"light green on the face", [&] { sw::ui::setTextColour(label, sw::colour::kLightGreen); }, true, false},
+      {"black on the face", [&] { sw::ui::setTextColour(label, sw::colour::kBlack); }, false, false},
+      {"yellow on the face", [&] { sw::ui::setTextColour(label, sw::colour::kYellow); }, true, false},
+      {"yellow on its own white fill", [&] { sw::ui::setBackColour(label, sw::colour::kWhite); }, false, true},
+      {"yellow on its own blue fill", [&] { sw::ui::setBackColour(label, sw::colour::kBlue); }, false, false},
+      {"red on its own silver fill",
+       [&] {
+         sw::ui::setBackColour(label, sw::colour::kSilver);
+         sw::ui::setTextColour(label, sw::colour::kRed);
+       },
+       false, true},
+      {"red on its own black fill", [&] { sw::ui::setBackColour(label, sw::colour::kBlack); }, false, false},
   };
   for (const Step& st : steps) {
     st.act();
     EXPECT_EQ(sw::ui::hasCaptionChip(label), st.chipped) << st.what;
     EXPECT_EQ(label->palette().color(label->backgroundRole()) == chip, st.chipped) << st.what;
     EXPECT_TRUE(label->autoFillBackground() || !st.chipped) << st.what;
+    EXPECT_EQ(shown(label) != sw::ui::namedCaptionColour(label), st.shaded) << st.what;
+    EXPECT_GE(sw::ui::contrastRatio(shown(label), label->palette().color(label->backgroundRole())), 4.5) << st.what;
   }
-  // Off the chip a caption is back on what it stood on.
+  // Off the chip a caption is back on what it stood on, in a shade of its
+  // colour where it must.
   sw::ui::setTextColour(box, sw::colour::kCyan);
   EXPECT_TRUE(sw::ui::hasCaptionChip(box));
+  EXPECT_EQ(shown(box), QColor(0, 255, 255));
   sw::ui::setTextColour(box, sw::colour::kRed);
   EXPECT_FALSE(sw::ui::hasCaptionChip(box));
   EXPECT_FALSE(box->autoFillBackground());
   EXPECT_EQ(box->palette().color(box->backgroundRole()), QColor(192, 192, 192));
+  EXPECT_EQ(sw::ui::namedCaptionColour(box), QColor(255, 0, 0));
+  EXPECT_EQ(shown(box).hsvHue(), 0);
+  EXPECT_GE(sw::ui::contrastRatio(shown(box), QColor(192, 192, 192)), 4.5);
 
   // Frame captions follow the same rule.
   auto* frame = screen.place<sw::ui::Frame>(3000, 1500, 2000, 900, QString("Hatch2"));
   frame->setCaptionColours(QColor(0, 255, 0));
-  EXPECT_EQ(frame->captionBack(), chip);
+  EXPECT_EQ(frame->captionLook().back, chip);
+  EXPECT_EQ(frame->captionLook().text, QColor(0, 255, 0));
   frame->setCaptionColours(QColor(255, 0, 0));
-  EXPECT_EQ(frame->captionBack(), QColor(192, 192, 192));
+  EXPECT_EQ(frame->captionLook().back, QColor(192, 192, 192));
+  EXPECT_EQ(frame->captionLook().text, shown(box));
   frame->setCaptionColours(QColor(0, 255, 0), QColor(0, 0, 0));
-  EXPECT_EQ(frame->captionBack(), QColor(0, 0, 0));
+  EXPECT_EQ(frame->captionLook().back, QColor(0, 0, 0));
+  EXPECT_EQ(frame->captionLook().text, QColor(0, 255, 0));
 }
 
 TEST(CheckBoxEvents, ClickOnEveryChangeMouseUpOnlyFromTheMouse) {

@@ -1,6 +1,6 @@
 // Every screen as it is drawn: grabbed offscreen, each caption's colour
-// measured against the pixels it stands on. A caption whose colour reads
-// poorly on the button face must stand on a dark chip of its own.
+// measured against the pixels it stands on, which must read at the WCAG AA
+// ratio for text of the screens' size.
 // Set SW_GRAB_DIR to keep the grabs.
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ std::vector<Caption> captionsOf(QWidget* screen) {
     if (auto* f = qobject_cast<sw::ui::Frame*>(w); f && f->captionText().isValid() && !f->caption().isEmpty()) {
       const QFontMetrics fm(f->font());
       const QRect r(f->mapTo(screen, QPoint(7, 0)), QSize(fm.horizontalAdvance(f->caption()) + 4, fm.height()));
-      out.push_back({"frame " + f->caption().toStdString(), r, f->captionText()});
+      out.push_back({"frame " + f->caption().toStdString(), r, f->captionLook().text});
       continue;
     }
     if (text.trimmed().isEmpty()) continue;
@@ -116,7 +116,7 @@ TEST_F(ScreenLook, EveryCaptionReadsOnWhatItStandsOn) {
       for (const Caption& c : captionsOf(s)) {
         const QColor back = ground(img, c.rect);
         const double ratio = sw::ui::contrastRatio(c.text, back);
-        EXPECT_GE(ratio, sw::ui::kMinCaptionContrast)
+        EXPECT_GE(ratio, 4.5)
             << name << ": \"" << c.what << "\" in " << c.text.name().toStdString() << " on "
             << back.name().toStdString();
         EXPECT_TRUE(drawnIn(img, c.rect, c.text))
@@ -126,29 +126,45 @@ TEST_F(ScreenLook, EveryCaptionReadsOnWhatItStandsOn) {
   }
 }
 
-TEST(CaptionContrast, RatiosOfTheScreensColoursOnSilver) {
-  const QColor silver(192, 192, 192);
-  // The colours the screens name for their captions: which keep the face
-  // and which need the chip.
+TEST(CaptionContrast, TheScreensColoursOnSilverReadAndKeepTheirHue) {
+  const QColor silver(192, 192, 192), chip(48, 48, 48);
+  enum Look { Kept, OnChip, Shaded };
+  // The colours the screens name for their captions, and how each is shown
+  // on the face.
   struct Case {
     QColor colour;
-    bool readsOnSilver;
+    Look look;
   } cases[] = {
-      {QColor(255, 255, 255), true},   // white feet labels
-      {QColor(255, 255, 0), true},     // "Position"
-      {QColor(255, 255, 192), true},   // "Grid"
-      {QColor(255, 255, 128), true},   // the print screen's hint
-      {QColor(192, 255, 192), false},  // "Bow", "Stern"
-      {QColor(0, 255, 255), false},    // "Include Straight Lines"
-      {QColor(0, 255, 0), false},      // the same with a constraint
-      {QColor(0, 0, 255), true},       {QColor(0, 128, 0), true}, {QColor(255, 0, 0), true},
-      {QColor(0, 0, 0), true},
+      {QColor(255, 255, 255), OnChip},  // white feet labels
+      {QColor(255, 255, 0), OnChip},    // "Position"
+      {QColor(255, 255, 192), OnChip},  // "Grid"
+      {QColor(255, 255, 128), OnChip},  // the print screen's hint
+      {QColor(192, 255, 192), OnChip},  // "Bow", "Stern"
+      {QColor(0, 255, 255), OnChip},    // "Include Straight Lines"
+      {QColor(0, 255, 0), OnChip},      // the same with a constraint
+      {QColor(255, 0, 255), Shaded},    // "Loc of Max Seam Width"
+      {QColor(255, 0, 0), Shaded},      // "Max Water Angle"
+      {QColor(255, 128, 0), Shaded},    // "Half Angle of Entry"
+      {QColor(192, 64, 0), Shaded},     // "Half Angle of Exit"
+      {QColor(0, 128, 0), Shaded},      // "Location Line"
+      {QColor(0, 0, 255), Kept},        {QColor(0, 0, 192), Kept},
+      {QColor(0, 0, 0), Kept},
   };
   for (const Case& c : cases) {
-    const double ratio = sw::ui::contrastRatio(c.colour, silver);
-    EXPECT_EQ(ratio >= sw::ui::kMinCaptionContrast, c.readsOnSilver) << c.colour.name().toStdString() << " " << ratio;
-    const QColor back = sw::ui::captionBackFor(c.colour, silver);
-    EXPECT_GE(sw::ui::contrastRatio(c.colour, back), sw::ui::kMinCaptionContrast) << c.colour.name().toStdString();
+    const std::string what = c.colour.name().toStdString();
+    const sw::ui::CaptionLook look = sw::ui::captionLookFor(c.colour, silver);
+    EXPECT_EQ(look.onChip, c.look == OnChip) << what;
+    EXPECT_EQ(look.back, c.look == OnChip ? chip : silver) << what;
+    EXPECT_EQ(look.text == c.colour, c.look != Shaded) << what;
+    EXPECT_GE(sw::ui::contrastRatio(look.text, look.back), 4.5) << what;
+    if (c.look == Shaded) {
+      EXPECT_NEAR(look.text.hsvHue(), c.colour.hsvHue(), 2) << what;
+      // The lightest shade that reads: one step lighter would not.
+      const QColor lighter(std::min(255, look.text.red() + (c.colour.red() > 0)),
+                           std::min(255, look.text.green() + (c.colour.green() > 0)),
+                           std::min(255, look.text.blue() + (c.colour.blue() > 0)));
+      EXPECT_LT(sw::ui::contrastRatio(lighter, silver), 4.6) << what;
+    }
   }
   EXPECT_DOUBLE_EQ(sw::ui::contrastRatio(Qt::black, Qt::white), 21.0);
   EXPECT_DOUBLE_EQ(sw::ui::contrastRatio(silver, silver), 1.0);

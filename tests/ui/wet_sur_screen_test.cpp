@@ -18,6 +18,7 @@
 #include "model/formatting.h"
 #include "model/numeric.h"
 #include "platform/colour.h"
+#include "platform/style.h"
 #include "support/test_files.h"
 #include "ui/screen_fixture.h"
 #include "workbench/screens/frmCrossSec.h"
@@ -183,9 +184,9 @@ TEST_F(WetSurScreenTest, ControlsAtTheirPlaces) {
   EXPECT_EQ(s.txtLocWetSur->palette().color(QPalette::Disabled, QPalette::Base), QColor(192, 255, 192));
   EXPECT_EQ(s.txtLocHemi->palette().color(QPalette::Disabled, QPalette::Base), QColor(255, 192, 192));
   EXPECT_TRUE(s.txtTotalWetSur->font().bold());
-  EXPECT_EQ(s.lblHemSph->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_EQ(s.lblDifWetHem->palette().color(QPalette::WindowText), QColor(255, 0, 255));
-  EXPECT_EQ(s.lblLocLine->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+  EXPECT_EQ(sw::ui::namedCaptionColour(s.lblHemSph), QColor(255, 0, 0));
+  EXPECT_EQ(sw::ui::namedCaptionColour(s.lblDifWetHem), QColor(255, 0, 255));
+  EXPECT_EQ(sw::ui::namedCaptionColour(s.lblLocLine), QColor(0, 128, 0));
 }
 
 TEST_F(WetSurScreenTest, LocationLineBeyondTheLengthAndInsideTheWaterline) {
