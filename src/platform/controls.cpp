@@ -23,6 +23,19 @@
 
 namespace sw::ui {
 
+// ---------------------------------------------------------------- names
+
+void nameAfter(QWidget* control, const QString& caption) {
+  QString name = caption;
+  name.remove(QLatin1Char('&'));
+  control->setAccessibleName(name.simplified());
+}
+
+void nameAfter(QWidget* control, QLabel* caption) {
+  nameAfter(control, caption->text());
+  caption->setBuddy(control);
+}
+
 // ---------------------------------------------------------------- EntryBox
 
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {

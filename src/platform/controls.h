@@ -19,6 +19,13 @@ namespace sw::ui {
 
 using Handler = std::function<void()>;
 
+// Names an entry box, list, combo or bar after its caption, so a screen
+// reader says what it is and a test driver can find it: the caption's text
+// on one line, mnemonics left out. A label caption also becomes the
+// control's buddy.
+void nameAfter(QWidget* control, const QString& caption);
+void nameAfter(QWidget* control, QLabel* caption);
+
 // A text box.
 // - Key filter: refused characters are dropped, nothing else; Backspace,
 //   Delete, Tab, arrows and editing keys always work. Pasted text is

@@ -64,6 +64,17 @@ class Screen : public QWidget {
   W* place(int left, int top, int width, int height, Args&&... args) {
     return place<W>(this, left, top, width, height, std::forward<Args>(args)...);
   }
+  // A caption (a QLabel or a ClickLabel) at a twip place of the screen,
+  // left-aligned, wrapping at its width and standing at `vertical` (the top
+  // of its place, or the bottom for a caption over its box).
+  template <class L>
+  L* placeCaption(int left, int top, int width, int height, const char* caption,
+                  Qt::Alignment vertical = Qt::AlignTop) {
+    L* l = place<L>(left, top, width, height, QString(caption));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | vertical);
+    return l;
+  }
   // Moves a control to a twip rectangle in the screen's coordinates.
   void setTwipGeometry(QWidget* w, int left, int top, int width, int height);
 

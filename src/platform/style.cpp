@@ -1,5 +1,6 @@
 #include "platform/style.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -207,13 +208,50 @@ void setBold(QWidget* w) {
   w->setFont(f);
 }
 
-void fitCaption(QWidget* w, const QString& caption) {
-  QFont f = w->font();
+namespace {
+
+// Whether the caption reads whole in its place in font `f`: as wide as its
+// room at most and, wrapped where the label wraps, no taller than the label.
+bool captionFits(QWidget* w, const QFont& f, const QString& caption) {
+  const QFontMetrics fm(f);
   const int room = captionRoom(w);
-  for (int i = 0; i < 12 && QFontMetrics(f).horizontalAdvance(caption) > room; ++i) {
-    f.setPointSizeF(f.pointSizeF() - 0.25);
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    const int flags = l->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect r = fm.boundingRect(QRect(0, 0, room, 1 << 16), flags, caption);
+    return r.width() <= room && r.height() <= l->contentsRect().height();
   }
-  w->setFont(f);
+  return fm.horizontalAdvance(caption) <= room;
+}
+
+// The caption's font made smaller (in quarter points, at most 3 points)
+// until it fits.
+QFont fittedFont(QWidget* w, const QString& caption) {
+  QFont f = w->font();
+  for (int i = 0; i < 12 && !captionFits(w, f, caption); ++i) f.setPointSizeF(f.pointSizeF() - 0.25);
+  return f;
+}
+
+QString captionOf(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  return {};
+}
+
+}  // namespace
+
+void fitCaption(QWidget* w, const QString& caption) { w->setFont(fittedFont(w, caption)); }
+
+void fitCaptionsAlike(std::initializer_list<QWidget*> captions) {
+  double points = 0;
+  for (QWidget* w : captions) {
+    const double p = fittedFont(w, captionOf(w)).pointSizeF();
+    points = points == 0 ? p : std::min(points, p);
+  }
+  for (QWidget* w : captions) {
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    w->setFont(f);
+  }
 }
 
 int32_t toBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }

@@ -36,6 +36,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <initializer_list>
 
 #include "model/colours.h"
 #include "platform/colour.h"
@@ -107,8 +108,12 @@ void setBold(QWidget* w);
 
 // A caption that does not fit its place gets a smaller font (in quarter
 // points, at most 3 points smaller), so that it reads whole at the place it
-// was laid out for.
+// was laid out for: no wider than its room and, where a label wraps it, no
+// taller than the label.
 void fitCaption(QWidget* w, const QString& caption);
+// Captions that are read as one column share one size: the largest at
+// which every one of them fits (each judged with its own text).
+void fitCaptionsAlike(std::initializer_list<QWidget*> captions);
 
 // A screen colour as &HBBGGRR.
 int32_t toBgr(const QColor& c);

@@ -126,6 +126,75 @@ TEST_F(ScreenLook, EveryCaptionReadsOnWhatItStandsOn) {
   }
 }
 
+// The columns of the rectangle holding something other than its ground:
+// the caption's ink (or its chip), first and last; -1, -1 when none. A row
+// covered from end to end is a rule or an edge of a neighbour, not ink.
+std::pair<int, int> inkColumns(const QImage& img, const QRect& r, const QColor& back) {
+  int first = -1, last = -1;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    int rowFirst = -1, rowLast = -1, count = 0;
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (img.valid(x, y) && QColor(img.pixel(x, y)) != back) {
+        if (rowFirst < 0) rowFirst = x;
+        rowLast = x;
+        ++count;
+      }
+    if (count == 0 || count == r.width()) continue;
+    first = first < 0 ? rowFirst : std::min(first, rowFirst);
+    last = std::max(last, rowLast);
+  }
+  return {first, last};
+}
+
+// Opens every screen in turn and hands it with its grab to `check`.
+template <class Check>
+void forEveryScreen(sw::ui::Navigator& nav, Check check) {
+  for (auto [id, name] : kScreens) {
+    if (!nav.has(id)) continue;
+    nav.open(id);
+    sw::ui::Screen* s = nav.current();
+    ASSERT_NE(s, nullptr) << name;
+    QTest::qWait(1);
+    check(s, s->grab().toImage(), std::string(name));
+  }
+}
+
+TEST_F(ScreenLook, EveryLabelHoldsItsCaptionWhole) {
+  forEveryScreen(*nav, [](sw::ui::Screen* s, const QImage&, const std::string& name) {
+    for (QLabel* l : s->findChildren<QLabel*>()) {
+      if (!l->isVisibleTo(s) || l->text().trimmed().isEmpty()) continue;
+      const QRect inside = l->contentsRect();
+      const QRect text = QFontMetrics(l->font())
+                             .boundingRect(QRect(0, 0, inside.width(), 1 << 16),
+                                           l->wordWrap() ? int(Qt::TextWordWrap) : 0, l->text());
+      EXPECT_LE(text.height(), inside.height()) << name << ": \"" << l->text().toStdString() << "\" is cut below";
+      const int right = std::min(inside.width(), s->width() - l->mapTo(s, QPoint(0, 0)).x());
+      EXPECT_LE(text.width(), right) << name << ": \"" << l->text().toStdString() << "\" is cut at the side";
+      EXPECT_GE(l->mapTo(s, QPoint(0, 0)).x(), 0) << name << ": \"" << l->text().toStdString() << "\"";
+    }
+  });
+}
+
+TEST_F(ScreenLook, NeighbouringCaptionsStandVisiblyApart) {
+  forEveryScreen(*nav, [](sw::ui::Screen* s, const QImage& img, const std::string& name) {
+    const std::vector<Caption> caps = captionsOf(s);
+    for (const Caption& a : caps)
+      for (const Caption& b : caps) {
+        // b the next caption to the right of a in the same row.
+        const QRect rows = a.rect.intersected(QRect(0, b.rect.top(), s->width(), b.rect.height()));
+        if (&a == &b || rows.height() * 2 < std::min(a.rect.height(), b.rect.height())) continue;
+        if (b.rect.left() <= a.rect.right() || b.rect.left() > a.rect.right() + 8) continue;
+        // Measured in the rows the two share.
+        const QRect aBand(a.rect.left(), rows.top(), a.rect.width(), rows.height());
+        const QRect bBand(b.rect.left(), rows.top(), b.rect.width(), rows.height());
+        const int aRight = inkColumns(img, aBand, ground(img, a.rect)).second;
+        const int bLeft = inkColumns(img, bBand, ground(img, b.rect)).first;
+        if (aRight < 0 || bLeft < 0) continue;
+        EXPECT_GE(bLeft - aRight - 1, 5) << name << ": \"" << a.what << "\" runs into \"" << b.what << "\"";
+      }
+  });
+}
+
 TEST(CaptionContrast, TheScreensColoursOnSilverReadAndKeepTheirHue) {
   const QColor silver(192, 192, 192), chip(48, 48, 48);
   enum Look { Kept, OnChip, Shaded };
