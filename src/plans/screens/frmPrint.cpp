@@ -46,6 +46,9 @@ frmPrint::frmPrint(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   txtStart->onLostFocus = [this] { txtStart_LostFocus(); };
   txtStop->onLostFocus = [this] { txtStop_LostFocus(); };
   txtSkip->onLostFocus = [this] { txtSkip_LostFocus(); };
+  nameAfter(txtStart, lblStart);
+  nameAfter(txtStop, lblEnd);
+  nameAfter(txtSkip, lblSkip);
   cmdEqual = place<CommandButton>(frmMulSec, 3720, 1020, 720, 330, QString("Equal"));
   cmdEqual->onClick = [this] { cmdEqual_Click(); };
 
@@ -61,6 +64,7 @@ frmPrint::frmPrint(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   linOneOver->setFrameShadow(QFrame::Plain);
   txtScale = digitBox(place<EntryBox>(fraSize, 5340, 870, 600, 330), 2, true);
   txtScale->setString("1");
+  nameAfter(txtScale, QString("Size 1 over"));
   txtScale->onLostFocus = [this] { txtScale_LostFocus(); };
   cmdLifeSize = place<CommandButton>(fraSize, 5040, 1350, 1200, 375, QString("Lifesize"));
   cmdLifeSize->onClick = [this] { cmdLifeSize_Click(); };
@@ -110,6 +114,8 @@ frmPrint::frmPrint(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   txtGridSize->setAlignment(Qt::AlignHCenter);
   txtGridSize->setEnabled(false);
   fillRole(txtGridSize, QPalette::Base, kGridBox);
+  nameAfter(txtGridSize, lblX_Interval);
+  nameAfter(vsbGridSize, QString("X Interval Size"));
   {
     // Disabled only so it cannot be typed in: keep its number readable.
     QPalette p = txtGridSize->palette();

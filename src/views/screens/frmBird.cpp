@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 #include <string>
+#include <utility>
 
 #include "model/curves.h"
 #include "model/formatting.h"
@@ -108,7 +109,7 @@ frmBird::frmBird(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
       {&fraMidStern, 5790, "MidStern", &txtPms, &UpDown3, &txtWms, &UpDown6},
       {&fraStern, 6690, "Stern", &txtPs, &UpDown4, &txtWs, &UpDown5},
   };
-  PlaceExponentQuarters(*this, exps, 3300, 1020, 105, 3540, 3900, 0);
+  PlaceExponentQuarters(*this, exps, 3300, 1020, 105, 3540, 3900, 0, "Seam", "Waterline");
   for (const ExponentQuarter& e : exps) {
     // The waterline exponents take any key.
     (*e.lower)->setFilter(EntryBox::Filter::None);
@@ -234,6 +235,26 @@ frmBird::frmBird(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   txtMaxWatLoc->onLostFocus = [this] { txtMaxWatLoc_LostFocus(); };
   txtMinSeamWid->onLostFocus = [this] { txtMinSeamWid_LostFocus(); };
   txtMinKeel->onLostFocus = [this] { txtMinKeel_LostFocus(); };
+
+  const std::pair<QWidget*, QLabel*> named[] = {
+      {txtLength, lblLength},
+      {txtMaxW, lblMaxW},
+      {txtMaxSeamWidthLoc, lblLocMaxSeamWidth},
+      {txtMinSeamWid, lblMinSeamWid},
+      {txtMinKeel, lblMinKeel},
+      {Entry, lblEntry},
+      {Leave, lblLeave},
+      {txtMaxWatWidth, lblMaxWatWidth},
+      {txtMaxWatLoc, lblMaxWatW},
+      {txtHalfAngleEntry, lblHalfAngleEntry},
+      {txtLocHalfAngMea, lblLocHalfAngMea},
+      {txtHalfAngleEntryLeave, lblHalfAngleLeave},
+      {txtLocHalfAngMeaLeave, lblLocHalfAngMeaLeave},
+      {txtLocLine, lblLocLine},
+      {txtCenterOfBuoy, lblCenterOfBuoy},
+  };
+  for (auto [control, caption] : named) nameAfter(control, caption);
+  nameAfter(vsbLocLine, QString("Location Line Position"));
 }
 
 // ---------------------------------------------------------------- opening

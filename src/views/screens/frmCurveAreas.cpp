@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "model/curves.h"
 #include "model/hydrostatics.h"
@@ -123,8 +124,9 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   for (const ExponentPlace& e : exps) {
     *e.frame = place<Frame>(e.left, 4935, 900, 1155, QString(e.caption));
     // An exponent of 0 gives no defined curve: the spinner stops at 0.01.
-    PlaceExponentBox(*this, *e.frame, e.left + 105, 5175, 1, *e.box, *e.spinner);
+    PlaceExponentBox(*this, *e.frame, e.left + 105, 5175, 1, *e.box, *e.spinner, QString(e.caption));
     *e.old = readOnly(*e.frame, e.left + 105, 5565, 480, 285);
+    nameAfter(*e.old, QString("%1 Old Curve").arg(e.caption));
     setBoxColours(*e.old, kOldCurve, colour::kBlack);
   }
   txtAb->onLostFocus = [this] { txtAb_LostFocus(); };
@@ -233,6 +235,29 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   cmdCurveAreasBird->setEnabled(nav.has(ScreenId::Bird));
   cmdCurveAreasSide->setEnabled(nav.has(ScreenId::Side));
   cmdCurveAreasXS->setEnabled(nav.has(ScreenId::CrossSec));
+
+  const std::pair<QWidget*, QLabel*> named[] = {
+      {Entry, Label2},
+      {Leave, Label3},
+      {txtLength, lblLength},
+      {txtLocMaxArea, lblLocMaxArea},
+      {txtMaxArea, lblMaxArea},
+      {txtLocLine, lblLocLine},
+      {txtGrid, lblGrid},
+      {txtDisplacement, lblDisplacement},
+      {txtVolume, lblVolume},
+      {LengthWaterLine, Label1},
+      {txtSecCoef, lblSectionCoef},
+      {txtPriCoe[0], LblPrisCoef},
+      {txtPriCoe[1], LblPrisCoefBow},
+      {txtPriCoe[2], LblPrisCoefStern},
+      {txtCenterOfBuoy, lblCenterOfBuoy},
+      {txtCOB_Percent, lblCOB_percent},
+      {txtDispLen, lblDispLen},
+  };
+  for (auto [control, caption] : named) nameAfter(control, caption);
+  // The prismatic coefficients are read under their frame's caption.
+  for (QLineEdit* b : txtPriCoe) nameAfter(b, QString("Prismatic Coefficient %1").arg(b->accessibleName()));
 
   Entry->onLostFocus = [this] { Entry_LostFocus(); };
   Leave->onLostFocus = [this] { Leave_LostFocus(); };

@@ -71,7 +71,10 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
       {6405, lblLocLowSeam, &txtLowSeamLoc}, {7455, lblWaterline, &txtWaterline},
       {8925, lblMaxDepth, &txtMaxDepthLoc},
   };
-  for (const Column& c : columns) *c.box = place<EntryBox>(c.left, kBoxTop, 630, 285);
+  for (const Column& c : columns) {
+    *c.box = place<EntryBox>(c.left, kBoxTop, 630, 285);
+    nameAfter(*c.box, c.caption);
+  }
   for (EntryBox* b : {txtLength, txtEnter, txtLeave, txtLowSeamLoc, txtMaxDepthLoc}) {
     b->setFilter(EntryBox::Filter::Digits);
     b->setTypingLimit(4);
@@ -104,7 +107,7 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
       {&fraStern, 2940, "Stern", &txtSs, &UpDown4, &txtRs, &UpDown8},
   };
   // An exponent of 0 is a design value here: the spinners reach it.
-  PlaceExponentQuarters(*this, quarters, kFrameTop, 1065, 90, kSeamRow, kRockerRow, 0);
+  PlaceExponentQuarters(*this, quarters, kFrameTop, 1065, 90, kSeamRow, kRockerRow, 0, "Seam", "Rocker");
   for (EntryBox* b : {txtRb, txtRmb, txtRms, txtRs}) setTextColour(b, kBlueText);
   txtSb->onLostFocus = [this] { commitExponent(txtSb, this->ds().rSb, false); };
   txtSmb->onLostFocus = [this] { commitExponent(txtSmb, this->ds().rSmb, false); };
@@ -148,6 +151,8 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   vsbLocLine->setSteps(1, 5);
   vsbLocLine->onChange = [this] { vsbLocLine_Change(); };
   mea.place(*this, 1785, 2940, 5325, 375, [this] { lblMea_Click(); });
+  nameAfter(txtLocLine, lblLocLine);
+  nameAfter(vsbLocLine, QString("Location Line Position"));
 
   // ---- the deck points and the deck line's softness
   fraDeckHeight = place<Frame>(4935, 4095, 2520, 3120, QString("Deck Heights"));
@@ -178,6 +183,12 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   cmdClearDeck->onClick = [this] { cmdClearDeck_Click(); };
   hsbDeckSoft->onChange = [this] { hsbDeckSoft_Change(); };
   chkMultiColor->onClick = [this] { chkMultiColor_Click(); };
+  nameAfter(lstDeck, fraDeckHeight->caption());
+  nameAfter(txtDeckPosition, lblDeckPosition);
+  // "Ht" under its frame's caption: the location line has a "Deck Ht" too.
+  nameAfter(txtDeckHeight, QString("Deck Heights Ht"));
+  lblDeckHeight->setBuddy(txtDeckHeight);
+  nameAfter(hsbDeckSoft, QString("Soft to Angular"));
 
   // ---- the stations of interest
   lblCenterOfBuoy = placeCaption<ClickLabel>(7560, 3990, 1785, 420, "Center Of Buoyancy", Qt::AlignBottom);
@@ -189,6 +200,9 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   lblMaxWatW = placeCaption<ClickLabel>(7560, 4860, 1785, 420, "Loc of Max Water Width", Qt::AlignBottom);
   lblMaxWatW->setToolTip("Click to display the point of maximum waterline width on the graphic");
   txtMaxWatLoc = readOnly(9450, 4995);
+  nameAfter(txtCenterOfBuoy, lblCenterOfBuoy);
+  nameAfter(txtMaxSeamWidthLoc, lblLocMaxSeamWidth);
+  nameAfter(txtMaxWatLoc, lblMaxWatW);
   lblCenterOfBuoy->onClick = [this] { lblCenterOfBuoy_Click(); };
   lblLocLowSeam->onClick = [this] { lblLocLowSeam_Click(); };
   lblLocMaxSeamWidth->onClick = [this] { lblLocMaxSeamWidth_Click(); };
