@@ -237,6 +237,36 @@ TEST_F(WetSurScreenTest, LocationLineBeyondTheLengthAndInsideTheWaterline) {
   }
 }
 
+// How many pixels of a column of the picture are in the colour.
+int pixelsInColumn(const sw::ui::PictureBox* pic, int x, int32_t bgr) {
+  const QImage img = pic->image();
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y) n += img.pixel(x, y) == sw::ui::fromBgr(bgr).rgb();
+  return n;
+}
+
+TEST_F(WetSurScreenTest, TheSternEndAndTheBottomEdgeAreDrawnInsideTheGraphs) {
+  for (bool bowRight : {false, true}) {
+    ds.bBowRight = bowRight;
+    frmWetSur& s = open();
+    typeAndLeave(s.txtLocLine, "999");
+    ASSERT_EQ(text(s.txtLocLine), "500");
+    for (sw::ui::PictureBox* pic : {s.picWetSur, s.picWetDif}) {
+      const int w = pic->image().width(), h = pic->image().height();
+      // The full-height line at the stern end: the last column, or the first
+      // with the bow at the right.
+      const int stern = bowRight ? 0 : w - 1;
+      EXPECT_EQ(pixelsInColumn(pic, stern, sw::colour::kDarkGreen), h) << bowRight;
+      EXPECT_EQ(pixelsInColumn(pic, bowRight ? w - 1 : 0, sw::colour::kDarkGreen), 0) << bowRight;
+      // Each curve rises from the bottom edge at the entry, where the girths
+      // are zero: they lie on the bottom row.
+      const int entry = columnOf(pic, bowRight ? ds.iLength - ds.iEnter : ds.iEnter);
+      EXPECT_NE(pic->image().pixel(entry, h - 1), sw::ui::fromBgr(pic->backColour()).rgb()) << bowRight;
+    }
+    s.cmdReturn->click();
+  }
+}
+
 TEST_F(WetSurScreenTest, LocationLabelDrawsTheLineWithoutTheReadout) {
   frmWetSur& s = open();
   s.txtLocLine->setString("100");
