@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -353,6 +356,60 @@ TEST(CaptionChip, ACaptionThatReadsPoorlyOnWhatItStandsOnGetsTheChipOrAShade) {
   frame->setCaptionColours(QColor(0, 255, 0), QColor(0, 0, 0));
   EXPECT_EQ(frame->captionLook().back, QColor(0, 0, 0));
   EXPECT_EQ(frame->captionLook().text, QColor(0, 255, 0));
+}
+
+// A screen laid out larger than the display's available area is shown at
+// the size that fits and scrolls to every control; one that fits does not.
+TEST(ScreenOnASmallDisplay, ATooLargeScreenScrollsToEveryControl) {
+  sw::DesignState ds;
+  Navigator nav{ds};
+  const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+  struct Case {
+    int twipsWide, twipsHigh;
+    bool scrolls;
+  } cases[] = {
+      {6000, 3000, false},
+      {6000, (room.height() + 200) * 15, true},
+      {(room.width() + 200) * 15, (room.height() + 200) * 15, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.twipsWide << " x " << c.twipsHigh);
+    BoxScreen screen(nav, ds);
+    screen.setTwipSize(c.twipsWide, c.twipsHigh);
+    // The bottom row, at the far corner of the layout.
+    auto* last = screen.place<EntryBox>(c.twipsWide - 1500, c.twipsHigh - 450, 1200, 330);
+    auto* hidden = screen.place<EntryBox>(150, c.twipsHigh - 450, 1200, 330);
+    hidden->hide();
+    last->onLostFocus = [&] { screen.log.push_back("last lost focus"); };
+    showActive(screen);
+    EXPECT_EQ(screen.scrollArea() != nullptr, c.scrolls);
+    EXPECT_LE(screen.width(), room.width());
+    EXPECT_LE(screen.height(), room.height());
+    EXPECT_EQ(last->window(), &screen);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_FALSE(hidden->isVisibleTo(&screen));
+    // The controls keep their places in the layout.
+    EXPECT_EQ(last->mapTo(last->parentWidget() == &screen ? &screen : screen.scrollArea()->widget(), QPoint(0, 0)),
+              sw::ui::twipRect(c.twipsWide - 1500, c.twipsHigh - 450, 1200, 330).topLeft());
+    // Tabbing through the boxes reaches the last one and brings it in view.
+    screen.second->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 5 && !last->hasFocus(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QApplication::processEvents();
+    }
+    ASSERT_TRUE(last->hasFocus());
+    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    // At the ends of the bars the whole bottom row is in view.
+    if (QScrollArea* area = screen.scrollArea()) {
+      for (QScrollBar* b : {area->horizontalScrollBar(), area->verticalScrollBar()}) b->setValue(b->maximum());
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(last->visibleRegion().boundingRect(), last->rect());
+    // Leaving it commits as on any screen.
+    QTest::keyClick(last, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(screen.log.back(), "last lost focus");
+  }
 }
 
 TEST(CheckBoxEvents, ClickOnEveryChangeMouseUpOnlyFromTheMouse) {
