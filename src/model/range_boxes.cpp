@@ -10,7 +10,12 @@ namespace {
 // A box's text read as a whole number (the boxes take digits only).
 int16_t boxNumber(const std::string& text) { return cint(val(text)); }
 
-std::string wholeText(int16_t v) { return numText(static_cast<int>(v)); }
+// Sets a station and writes it into its box, which is marked rewritten.
+void rewrite(int16_t& station, int16_t value, std::string& text, unsigned box, unsigned& shown) {
+  station = value;
+  text = numText(static_cast<int>(value));
+  shown |= box;
+}
 
 }  // namespace
 
@@ -24,16 +29,8 @@ unsigned CommitStartBox(int16_t length, RangeStations r, RangeBoxTexts& t) {
   }
   r.iStart = boxNumber(t.start);
   if (r.iStart < 0) return shown;
-  if (r.iStart > length) {
-    r.iStart = length;
-    t.start = wholeText(r.iStart);
-    shown |= kShowRangeStart;
-  }
-  if (r.iStop > 0 && r.iStop < r.iStart) {
-    r.iStop = r.iStart;
-    t.stop = wholeText(r.iStop);
-    shown |= kShowRangeStop;
-  }
+  if (r.iStart > length) rewrite(r.iStart, length, t.start, kShowRangeStart, shown);
+  if (r.iStop > 0 && r.iStop < r.iStart) rewrite(r.iStop, r.iStart, t.stop, kShowRangeStop, shown);
   return shown;
 }
 
@@ -46,16 +43,8 @@ unsigned CommitStopBox(int16_t length, RangeStations r, RangeBoxTexts& t) {
     t.stop.clear();
     return kShowRangeStart | kShowRangeStop;
   }
-  if (r.iStop > length) {
-    r.iStop = length;
-    t.stop = wholeText(r.iStop);
-    shown |= kShowRangeStop;
-  }
-  if (r.iStop < r.iStart) {
-    r.iStart = r.iStop;
-    t.start = wholeText(r.iStart);
-    shown |= kShowRangeStart;
-  }
+  if (r.iStop > length) rewrite(r.iStop, length, t.stop, kShowRangeStop, shown);
+  if (r.iStop < r.iStart) rewrite(r.iStart, r.iStop, t.start, kShowRangeStart, shown);
   return shown;
 }
 
@@ -70,11 +59,7 @@ unsigned CommitSkipBox(int16_t length, RangeStations r, RangeBoxTexts& t) {
       shown |= kShowRangeSkip;
     }
   }
-  if (r.iSkip > length) {
-    r.iSkip = length;
-    t.skip = wholeText(r.iSkip);
-    shown |= kShowRangeSkip;
-  }
+  if (r.iSkip > length) rewrite(r.iSkip, length, t.skip, kShowRangeSkip, shown);
   return shown;
 }
 

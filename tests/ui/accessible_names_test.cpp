@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "home/frmHome.h"
@@ -75,38 +76,42 @@ TEST_F(AccessibleNames, EveryBoxOfEveryScreenIsFoundByItsName) {
 }
 
 TEST_F(AccessibleNames, NamesComeFromTheCaptions) {
-  struct Case {
-    ScreenId screen;
-    const char* name;
-    std::function<QWidget*(sw::ui::Screen*)> box;
-  };
   using namespace sw::ui;
-  const Case cases[] = {
-      {ScreenId::Side, "Length", [](Screen* s) { return static_cast<frmSide*>(s)->txtLength; }},
-      {ScreenId::Side, "Bow Seam Ht", [](Screen* s) { return static_cast<frmSide*>(s)->txtBowSeamHt; }},
-      {ScreenId::Side, "Low Seam Ht", [](Screen* s) { return static_cast<frmSide*>(s)->txtLowSeamHt; }},
-      {ScreenId::Side, "MidStern Rocker", [](Screen* s) { return static_cast<frmSide*>(s)->txtRms; }},
-      {ScreenId::Side, "Deck Heights", [](Screen* s) { return static_cast<frmSide*>(s)->lstDeck; }},
-      {ScreenId::Bird, "Bow Waterline", [](Screen* s) { return static_cast<frmBird*>(s)->txtWb; }},
-      {ScreenId::Bird, "Loc of Max Seam Width",
-       [](Screen* s) { return static_cast<frmBird*>(s)->txtMaxSeamWidthLoc; }},
-      {ScreenId::CurveAreas, "Stern", [](Screen* s) { return static_cast<frmCurveAreas*>(s)->txtAs; }},
-      {ScreenId::CrossSec, "Start", [](Screen* s) { return static_cast<frmCrossSec*>(s)->txtStart; }},
-      {ScreenId::CrossSec, "Side", [](Screen* s) { return static_cast<frmCrossSec*>(s)->cmboSide; }},
-      {ScreenId::Print, "Skip", [](Screen* s) { return static_cast<frmPrint*>(s)->txtSkip; }},
-      {ScreenId::Constraints, "Max Water Angle",
-       [](Screen* s) { return static_cast<frmConstraints*>(s)->txtMaxWat; }},
-      {ScreenId::WetSur, "Location Line", [](Screen* s) { return static_cast<frmWetSur*>(s)->txtLocLine; }},
-      {ScreenId::Drag, "Half Angle of Exit (lx)",
-       [](Screen* s) { return static_cast<frmDrag*>(s)->txtHalfAngleEntryLeave; }},
-      {ScreenId::Home, "End Hump Dent", [](Screen* s) { return static_cast<frmHome*>(s)->txtEndHump; }},
+  using Named = std::vector<std::pair<const char*, QWidget*>>;
+  // Per screen, boxes and the names they are found by.
+  const std::pair<ScreenId, std::function<Named(Screen*)>> screens[] = {
+      {ScreenId::Side,
+       [](Screen* s) {
+         auto* f = static_cast<frmSide*>(s);
+         return Named{{"Length", f->txtLength},        {"Bow Seam Ht", f->txtBowSeamHt},
+                      {"Low Seam Ht", f->txtLowSeamHt}, {"MidStern Rocker", f->txtRms},
+                      {"Deck Heights", f->lstDeck}};
+       }},
+      {ScreenId::Bird,
+       [](Screen* s) {
+         auto* f = static_cast<frmBird*>(s);
+         return Named{{"Bow Waterline", f->txtWb}, {"Loc of Max Seam Width", f->txtMaxSeamWidthLoc}};
+       }},
+      {ScreenId::CurveAreas, [](Screen* s) { return Named{{"Stern", static_cast<frmCurveAreas*>(s)->txtAs}}; }},
+      {ScreenId::CrossSec,
+       [](Screen* s) {
+         auto* f = static_cast<frmCrossSec*>(s);
+         return Named{{"Start", f->txtStart}, {"Side", f->cmboSide}};
+       }},
+      {ScreenId::Print, [](Screen* s) { return Named{{"Skip", static_cast<frmPrint*>(s)->txtSkip}}; }},
+      {ScreenId::Constraints,
+       [](Screen* s) { return Named{{"Max Water Angle", static_cast<frmConstraints*>(s)->txtMaxWat}}; }},
+      {ScreenId::WetSur, [](Screen* s) { return Named{{"Location Line", static_cast<frmWetSur*>(s)->txtLocLine}}; }},
+      {ScreenId::Drag,
+       [](Screen* s) { return Named{{"Half Angle of Exit (lx)", static_cast<frmDrag*>(s)->txtHalfAngleEntryLeave}}; }},
+      {ScreenId::Home, [](Screen* s) { return Named{{"End Hump Dent", static_cast<frmHome*>(s)->txtEndHump}}; }},
   };
-  for (const Case& c : cases) {
-    if (!nav->has(c.screen)) continue;
-    nav->open(c.screen);
+  for (const auto& [id, named] : screens) {
+    if (!nav->has(id)) continue;
+    nav->open(id);
     Screen* s = nav->current();
-    ASSERT_NE(s, nullptr) << c.name;
-    EXPECT_EQ(findByName(s, c.name), c.box(s)) << c.name;
+    ASSERT_NE(s, nullptr);
+    for (auto [name, box] : named(s)) EXPECT_EQ(findByName(s, name), box) << name;
   }
 }
 
