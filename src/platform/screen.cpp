@@ -83,6 +83,8 @@ void Screen::fitOnDisplay() {
   }
   scrollArea_ = new QScrollArea(this);
   scrollArea_->setFrameShape(QFrame::NoFrame);
+  // The face behind the controls, as on the screen itself.
+  content->setAutoFillBackground(true);
   scrollArea_->setWidget(content);
   // Both bars may be needed: the shown size leaves room for them.
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);

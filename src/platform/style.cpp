@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -30,11 +32,8 @@ int captionRoom(QWidget* w) {
   return std::min(room, w->window()->width() - left) - 1;
 }
 
-// What a caption's chip replaced: whether the caption was on the chip, had
-// a fill of its own and in which colour.
+// Whether the caption stands on its chip.
 constexpr const char* kOnChip = "swCaptionOnChip";
-constexpr const char* kOwnFill = "swCaptionOwnFill";
-constexpr const char* kOwnWindow = "swCaptionOwnWindow";
 // The caption colour the screen named.
 constexpr const char* kNamed = "swCaptionNamed";
 
@@ -58,38 +57,49 @@ double luminance(const QColor& c) {
   return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
-// The colour painted behind a caption: its own fill (the one under the
-// chip, when it has one), else the nearest filled ancestor's, else the
-// window's.
+QString captionOf(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  return {};
+}
+
+// The colour painted behind a caption: its own fill, else the nearest
+// filled ancestor's, else the window's.
 QColor backgroundBehind(const QWidget* w) {
-  if (hasCaptionChip(w)) {
-    if (w->property(kOwnFill).toBool()) return w->property(kOwnWindow).value<QColor>();
-  } else if (w->autoFillBackground()) {
-    return w->palette().color(w->backgroundRole());
-  }
+  if (w->autoFillBackground()) return w->palette().color(w->backgroundRole());
   for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
     if (p->autoFillBackground() || p->isWindow()) return p->palette().color(p->backgroundRole());
   return fromBgr(kButtonFace);
 }
 
+// Paints the chip behind a caption that has one, over whatever it stands
+// on, and only while it has text to read (a readout emptied by the screen
+// leaves no dark patch). The caption then paints itself over the chip.
+class ChipPainter : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && o->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(o);
+      if (hasCaptionChip(w) && !captionOf(w).isEmpty()) QPainter(w).fillRect(w->rect(), fromBgr(kCaptionChip));
+    }
+    return false;
+  }
+};
+
+ChipPainter& chipPainter() {
+  static ChipPainter painter;
+  return painter;
+}
+
 void setChip(QWidget* w, bool on) {
   if (on == hasCaptionChip(w)) return;
-  // The role a widget fills its background with (a check box's is not
-  // always the window's).
-  const QPalette::ColorRole role = w->backgroundRole();
-  QPalette p = w->palette();
-  if (on) {
-    w->setProperty(kOwnFill, w->autoFillBackground());
-    w->setProperty(kOwnWindow, p.color(role));
-    p.setColor(role, fromBgr(kCaptionChip));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-  } else {
-    p.setColor(role, w->property(kOwnWindow).value<QColor>());
-    w->setPalette(p);
-    w->setAutoFillBackground(w->property(kOwnFill).toBool());
-  }
   w->setProperty(kOnChip, on);
+  if (on) {
+    w->installEventFilter(&chipPainter());
+  } else {
+    w->removeEventFilter(&chipPainter());
+  }
+  w->update();
 }
 
 }  // namespace
@@ -229,12 +239,6 @@ QFont fittedFont(QWidget* w, const QString& caption) {
   QFont f = w->font();
   for (int i = 0; i < 12 && !captionFits(w, f, caption); ++i) f.setPointSizeF(f.pointSizeF() - 0.25);
   return f;
-}
-
-QString captionOf(const QWidget* w) {
-  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
-  return {};
 }
 
 }  // namespace

@@ -327,11 +327,21 @@ TEST(CaptionChip, ACaptionThatReadsPoorlyOnWhatItStandsOnGetsTheChipOrAShade) {
   for (const Step& st : steps) {
     st.act();
     EXPECT_EQ(sw::ui::hasCaptionChip(label), st.chipped) << st.what;
-    EXPECT_EQ(label->palette().color(label->backgroundRole()) == chip, st.chipped) << st.what;
-    EXPECT_TRUE(label->autoFillBackground() || !st.chipped) << st.what;
+    // What the caption stands on, as painted: a corner of it.
+    const QColor ground = label->grab().toImage().pixelColor(0, 0);
+    EXPECT_EQ(ground == chip, st.chipped) << st.what;
     EXPECT_EQ(shown(label) != sw::ui::namedCaptionColour(label), st.shaded) << st.what;
-    EXPECT_GE(sw::ui::contrastRatio(shown(label), label->palette().color(label->backgroundRole())), 4.5) << st.what;
+    EXPECT_GE(sw::ui::contrastRatio(shown(label), ground), 4.5) << st.what;
   }
+  // An emptied caption shows no chip.
+  sw::ui::setTextColour(label, sw::colour::kWhite);
+  sw::ui::setBackColour(label, sw::colour::kSilver);
+  ASSERT_TRUE(sw::ui::hasCaptionChip(label));
+  label->setText(QString());
+  EXPECT_EQ(label->grab().toImage().pixelColor(0, 0), QColor(192, 192, 192));
+  label->setText("5' 3\"");
+  EXPECT_EQ(label->grab().toImage().pixelColor(0, 0), chip);
+
   // Off the chip a caption is back on what it stood on, in a shade of its
   // colour where it must.
   sw::ui::setTextColour(box, sw::colour::kCyan);
