@@ -143,7 +143,7 @@ namespace sw::ui {
 void Screen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Captions coloured past the style layer are judged too.
-  for (QWidget* w : findChildren<QWidget*>()) keepCaptionReadable(w);
+  judgeCaptionsOn(this);
 }
 
 }  // namespace sw::ui

@@ -141,6 +141,11 @@ void applyButtonFace(QWidget* screen) {
 
 bool hasCaptionChip(const QWidget* w) { return w->property(kOnChip).toBool(); }
 
+void judgeCaptionsOn(QWidget* w) {
+  keepCaptionReadable(w);
+  for (QWidget* c : w->findChildren<QWidget*>()) keepCaptionReadable(c);
+}
+
 QColor namedCaptionColour(const QWidget* w) {
   const QVariant named = w->property(kNamed);
   return named.isValid() ? named.value<QColor>() : w->palette().color(QPalette::Active, w->foregroundRole());
@@ -162,22 +167,20 @@ void keepCaptionReadable(QWidget* w) {
 }
 
 void setRoleColour(QWidget* w, QPalette::ColorRole role, int32_t bgr) {
-  // A new background is judged afresh, without the chip.
-  if (role == w->backgroundRole()) setChip(w, false);
   if (isTextRole(role) && role == w->foregroundRole()) w->setProperty(kNamed, fromBgr(bgr));
   QPalette p = w->palette();
   p.setColor(role, fromBgr(bgr));
   w->setPalette(p);
-  keepCaptionReadable(w);
+  // A new background is judged afresh.
+  judgeCaptionsOn(w);
 }
 
 void fillRole(QWidget* w, QPalette::ColorRole role, int32_t bgr) {
-  if (role == w->backgroundRole()) setChip(w, false);
   QPalette p = w->palette();
   p.setColor(role, fromBgr(bgr));
   w->setPalette(p);
   w->setAutoFillBackground(true);
-  keepCaptionReadable(w);
+  judgeCaptionsOn(w);
 }
 
 void setTextColour(QWidget* w, int32_t bgr) {
@@ -189,12 +192,11 @@ void setTextColour(QWidget* w, int32_t bgr) {
 }
 
 void setBackColour(QWidget* w, int32_t bgr) {
-  setChip(w, false);
   QPalette p = w->palette();
   for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, fromBgr(bgr));
   w->setPalette(p);
   w->setAutoFillBackground(true);
-  keepCaptionReadable(w);
+  judgeCaptionsOn(w);
 }
 
 void setBoxColours(QWidget* box, int32_t back, int32_t text) {

@@ -92,6 +92,9 @@ void setBoxColours(QWidget* box, int32_t back, int32_t text);
 // widgets are left alone): the chip when its caption colour does not
 // contrast enough with what lies behind it, none otherwise.
 void keepCaptionReadable(QWidget* w);
+// The chip rule for a widget and every caption standing on it (after its
+// background changed).
+void judgeCaptionsOn(QWidget* w);
 // True when the caption stands on its chip.
 bool hasCaptionChip(const QWidget* w);
 // The caption colour the screen named for the widget (what it is shown in

@@ -355,6 +355,16 @@ TEST(CaptionChip, ACaptionThatReadsPoorlyOnWhatItStandsOnGetsTheChipOrAShade) {
   EXPECT_EQ(shown(box).hsvHue(), 0);
   EXPECT_GE(sw::ui::contrastRatio(shown(box), QColor(192, 192, 192)), 4.5);
 
+  // A new ground under a caption is judged too: yellow on a panel that
+  // turns blue leaves its chip.
+  auto* panel = screen.place<QWidget>(3000, 3000, 2000, 900);
+  auto* onPanel = screen.place<QLabel>(panel, 3150, 3150, 1200, 225, QString("Position"));
+  sw::ui::setTextColour(onPanel, sw::colour::kYellow);
+  EXPECT_TRUE(sw::ui::hasCaptionChip(onPanel));
+  sw::ui::fillRole(panel, QPalette::Window, sw::colour::kBlue);
+  EXPECT_FALSE(sw::ui::hasCaptionChip(onPanel));
+  EXPECT_EQ(shown(onPanel), QColor(255, 255, 0));
+
   // Frame captions follow the same rule.
   auto* frame = screen.place<sw::ui::Frame>(3000, 1500, 2000, 900, QString("Hatch2"));
   frame->setCaptionColours(QColor(0, 255, 0));

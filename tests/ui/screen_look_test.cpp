@@ -95,17 +95,23 @@ class ScreenLook : public swtest::ScreenFixture {};
 TEST_F(ScreenLook, EveryCaptionReadsOnWhatItStandsOn) {
   const QByteArray keep = qgetenv("SW_GRAB_DIR");
   // The constraint colour of "Include Straight Lines" as well as its plain
-  // one: the first design has no constraint, the second one.
-  for (int constrained = 0; constrained <= 1; ++constrained) {
-    ds.iAlwaysAng = static_cast<int16_t>(constrained);
+  // one: the first design has no constraint, the second one. The third pass
+  // shows the captions a screen hides until they are wanted (readouts of a
+  // location line, the controls of other families).
+  for (int pass = 0; pass <= 2; ++pass) {
+    const bool constrained = pass == 1, revealed = pass == 2;
+    ds.iAlwaysAng = constrained ? 1 : 0;
     for (auto [id, name] : kScreens) {
       if (!nav->has(id)) continue;
       nav->open(id);
       sw::ui::Screen* s = nav->current();
       ASSERT_NE(s, nullptr) << name;
+      if (revealed)
+        for (QWidget* w : s->findChildren<QWidget*>())
+          if (w->isHidden() && (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w))) w->show();
       QTest::qWait(1);
       const QImage img = s->grab().toImage();
-      if (!keep.isEmpty() && constrained == 0)
+      if (!keep.isEmpty() && pass == 0)
         img.save(QDir(QString::fromLocal8Bit(keep)).filePath(QString("%1.png").arg(name)));
 
       // The screen and its pictures stand on the classic button face.
