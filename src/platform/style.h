@@ -19,11 +19,13 @@
 //   * a colour darker than its ground (red, orange, rust, magenta, dark
 //     green) is shaded darker, its channels scaled down together so the hue
 //     stays, until it reads at kMinCaptionContrast.
-//   The colour named by the screen is kept (namedCaptionColour), so a later
-//   colour or background (setBackColour, fillRole) is judged afresh from it.
-//   The two half angles of the plan view are an example: orange and rust
-//   are both darker than the silver and are both shaded. Do not paint chips
-//   or shades by hand.
+//   The chip is painted only while the caption has text. Every caption of
+//   a screen is judged when it is shown, and again wherever its colour or
+//   the ground under it is set here (setBackColour, fillRole on it or on a
+//   control it stands on), always from the colour the screen named
+//   (namedCaptionColour), never from a shade. The two half angles of the
+//   plan view are an example: orange and rust are both darker than the
+//   silver and are both shaded. Do not paint chips or shades by hand.
 // - Enter commits a box. On a screen without a default button, Enter in an
 //   EntryBox runs its LostFocus handler once and leaves the focus in the box
 //   with its text selected; with a default button (Screen::setDefaultButton)
