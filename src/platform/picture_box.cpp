@@ -195,7 +195,7 @@ void PictureBox::strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted)
   // also hold the far edges, so the whole scale (0 to the scale width and
   // height) lies inside the picture.
   auto pixel = [this](QPointF q) {
-    return QPoint(pixelOf(q.x(), image_.width()), pixelOf(q.y(), image_.height()));
+    return QPoint(pixelOf(q.x(), imageSize_.width()), pixelOf(q.y(), imageSize_.height()));
   };
   const QRectF bounds(-2, -2, imageSize_.width() + 4, imageSize_.height() + 4);
   // QRectF::contains, edges included.
