@@ -148,7 +148,7 @@ std::string TextRecordText(DesignState& ds) {
 }
 
 bool SaveTextRecord(DesignState& ds) {
-  const std::string name = UnusedFileName(TextRecordFileName(ds));
+  const std::string name = TextRecordFileName(ds);
   if (!WriteFileReplacing(name, TextRecordText(ds))) {
     ds.msg("The file " + name + " could not be written. No text record was saved.");
     return false;

@@ -46,7 +46,7 @@ bool WriteValuesAtPositions(DesignState& ds, PrintScreenState& ps) {
     ds.msg(kNoSelectionMessage);
     return false;
   }
-  const std::string name = UnusedFileName(ValuesFileName(ds));
+  const std::string name = ValuesFileName(ds);
   if (!WriteFileReplacing(name, ValuesAtPositionsText(ds, ps, name))) {
     ds.msg("The file " + name + " could not be written. No values were saved.");
     return false;

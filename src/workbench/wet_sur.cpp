@@ -182,7 +182,7 @@ std::string WetSurValuesText(DesignState& ds) {
 }
 
 bool WriteWetSurValues(DesignState& ds) {
-  const std::string name = UnusedFileName(WetSurValuesFileName(ds));
+  const std::string name = WetSurValuesFileName(ds);
   if (!WriteFileReplacing(name, WetSurValuesText(ds))) {
     ds.msg("The file " + name + " could not be written. No values were saved.");
     return false;

@@ -196,7 +196,14 @@ class HostileDesignFixture : public ScreenFixture {
   bool openDesign(sw::DesignState design, const std::string& title = "hostile design") {
     const std::filesystem::path file = folder() / "inputs" / title;
     std::filesystem::create_directories(file.parent_path());
-    writeAll(file, sw::DesignFileText(design));
+    std::string text = sw::DesignFileText(design);
+    // A name with a double quote comes only from a name line without the
+    // quotes around it: the reader takes such a line whole.
+    if (design.sKayakName.find('"') != std::string::npos) {
+      const size_t from = text.find("\r\n") + 2;
+      text.replace(from, design.sKayakName.size() + 2, design.sKayakName);
+    }
+    writeAll(file, text);
     goHome();
     auto* home = screenAs<sw::ui::frmHome>();
     if (!home) return false;
@@ -249,10 +256,13 @@ class HostileDesignFixture : public ScreenFixture {
     watchdog_.disarm();
     // SW_TRACE_COMMANDS=1 lists every command with its time.
     static const bool trace = !qEnvironmentVariableIsEmpty("SW_TRACE_COMMANDS");
-    if (trace)
+    if (trace) {
       std::fprintf(stderr, "%8.1f ms  %s\n",
                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
                    step.c_str());
+      for (size_t i = messagesBefore; i < svc.messages.shown.size(); ++i)
+        std::fprintf(stderr, "            \"%s\"\n", svc.messages.shown[i].text.substr(0, 160).c_str());
+    }
     // A click of the designer's inside the command (the movie's "Clear")
     // begins a command of its own.
     std::vector<size_t> bounds = {messagesBefore};

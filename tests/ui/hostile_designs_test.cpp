@@ -185,6 +185,9 @@ const HostileRow kRows[] = {
     {"NameInUnicode", [](DesignState& d) { d.sKayakName = "Kajak \xC3\xA5\xC3\xA4\xC3\xB6 \xE2\x9B\xB5 \xE6\xB5\xB7"; }},
 };
 
+// The row's name in test names and failures.
+void PrintTo(const HostileRow& row, std::ostream* os) { *os << row.name; }
+
 class HostileDesigns : public swtest::HostileDesignFixture, public testing::WithParamInterface<HostileRow> {
  protected:
   DesignState design() {
