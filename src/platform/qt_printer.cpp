@@ -148,7 +148,15 @@ bool QtPrinter::beginDocument(const std::string& jobName) {
       if (!printer_->newPage()) failed_ = true;
       return !failed_;
     }
-    return startPdf();
+    if (startPdf()) return true;
+    // A document of its own whose file could not be started ends its
+    // command, so the next print starts afresh.
+    if (ownCommand_) {
+      inCommand_ = false;
+      ownCommand_ = false;
+      failed_ = false;
+    }
+    return false;
   }
   if (painter_ && painter_->isActive()) endDocument();
   failed_ = false;

@@ -42,6 +42,14 @@ inline bool ShowsNonNumber(const QString& s) {
   return re.match(s).hasMatch();
 }
 
+// The sizes of a section: widths, the largest area, depth and seam heights.
+inline void SetSizes(sw::DesignState& d, float v) {
+  using D = sw::DesignState;
+  for (float D::*f : {&D::rMaxSeamWidth, &D::rMaxWatWidth, &D::rMaxArea, &D::rMaxDepth, &D::rSeamHtBow,
+                      &D::rSeamHtLow, &D::rSeamHtStern})
+    d.*f = v;
+}
+
 // Ends the test program when a command outlives its time limit, naming the
 // command: a hang shows as what hung rather than as the test's timeout.
 class CommandWatchdog {

@@ -26,6 +26,7 @@
 using sw::DesignState;
 using sw::MsgResult;
 using sw::ui::ScreenId;
+using swtest::SetSizes;
 
 namespace {
 
@@ -51,14 +52,6 @@ const std::vector<float DesignState::*> kEverySingle = {
     &DesignState::rMaxWaterAngle,   &DesignState::rMaxKeelAngle,    &DesignState::rATS,
     &DesignState::rAddAngle,
 };
-
-// The sizes of a section: widths, the largest area, depth and seam heights.
-void SetSizes(DesignState& d, float v) {
-  for (float DesignState::*f : {&DesignState::rMaxSeamWidth, &DesignState::rMaxWatWidth, &DesignState::rMaxArea,
-                                &DesignState::rMaxDepth, &DesignState::rSeamHtBow, &DesignState::rSeamHtLow,
-                                &DesignState::rSeamHtStern})
-    d.*f = v;
-}
 
 void SetExponents(DesignState& d, float v) {
   for (float DesignState::*f :

@@ -83,10 +83,7 @@ TEST_F(HostileFaults, SectionThatCannotBeFormedPrintsOnePage) {
   for (float size : {1e15f, 1e30f, FLT_MAX}) {
     row_ = "sizes " + std::to_string(size);
     DesignState d = named();
-    for (float DesignState::*f : {&DesignState::rMaxSeamWidth, &DesignState::rMaxWatWidth, &DesignState::rMaxArea,
-                                  &DesignState::rMaxDepth, &DesignState::rSeamHtBow, &DesignState::rSeamHtLow,
-                                  &DesignState::rSeamHtStern})
-      d.*f = size;
+    swtest::SetSizes(d, size);
     ASSERT_TRUE(openDesign(d));
     frmPrint* pr = openPrintScreen();
     ASSERT_NE(pr, nullptr);
@@ -295,8 +292,9 @@ TEST_F(HostileFaults, LargestSinglesShowAsNumbersInTheBoxes) {
 }
 
 // Messages name the real cause: a name with quotes when "Save" cannot
-// store it, and a file name too long for the side print's PDF.
-TEST_F(HostileFaults, MessagesNameTheNameThatIsAtFault) {
+// store it, a file name too long for the side print's PDF, a folder that
+// is not there.
+TEST_F(HostileFaults, MessagesNameTheRealCause) {
   ASSERT_TRUE(openDesign(named("Sea \"Wolf\"")));
   size_t from = svc.messages.shown.size();
   click(screenAs<frmHome>()->cmdSaveKayak, "Save");
@@ -317,6 +315,25 @@ TEST_F(HostileFaults, MessagesNameTheNameThatIsAtFault) {
   ASSERT_EQ(said.size(), 1u);
   EXPECT_EQ(said[0].rfind("The print could not be written as \"261226_0905_KKKK", 0), 0u) << said[0];
   EXPECT_NE(said[0].find(": the file name is too long. Nothing was printed."), std::string::npos) << said[0];
+  // A folder that is not there; then, with the folder back, the print that
+  // failed to start has left the printer ready for the next.
+  goHome();
+  ASSERT_TRUE(openDesign(named("Short")));
+  click(screenAs<frmHome>()->cmdSideview, "open the side view");
+  pdf.setPdfFolder(QString::fromStdString((folder() / "gone").string()));
+  svc.messages.answers = {MsgResult::Yes, MsgResult::Yes};
+  from = svc.messages.shown.size();
+  click(screenAs<sw::ui::frmSide>()->cmdPrint, "print the side view");
+  EXPECT_EQ(messagesSince(from), std::vector<std::string>{"The print could not be written as \"261226_0905_Short Side "
+                                                          "View.pdf\" in the folder \"" +
+                                                          (folder() / "gone").string() +
+                                                          "\": the folder does not exist. Nothing was printed."});
+  pdf.setPdfFolder(QString::fromStdString(folder().string()));
+  svc.messages.answers = {MsgResult::Yes, MsgResult::Yes};
+  from = svc.messages.shown.size();
+  click(screenAs<sw::ui::frmSide>()->cmdPrint, "print the side view");
+  EXPECT_EQ(messagesSince(from), std::vector<std::string>{sw::ui::QtPrinter::SavedMessage(QString::fromStdString(
+                                     (folder() / "261226_0905_Short Side View.pdf").string()))});
   ds.services.printer = &printer;
 }
 
