@@ -19,11 +19,11 @@ constexpr const char* kFamilyMessage =
     "Hollow or Bezier.";
 
 // The X offsets of one row: 0, g, 2g, ... while X <= the half width, each
-// step added in single precision. The grid step is at least 0.1 cm, so a
-// row of any hull the screens make stays within 50 000 items; the bound
-// guards a corrupt step and a width from a file (1E+9 cm would write a
-// million items a row).
-constexpr int kMaxRowItems = 100000;
+// step added in single precision. The grid step is at least 0.1 cm and a
+// width the screens take at most 999 cm, so a row stays within 5 000
+// items; the bound guards a corrupt step and a width from a file (1E+9 cm
+// would write millions of items a row).
+constexpr int kMaxRowItems = 20000;
 
 template <class F>
 void ForEachX(float halfWidth, float g, F&& f) {
