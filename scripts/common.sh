@@ -4,7 +4,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev poppler-utils)
+          libbenchmark-dev poppler-utils locales)
 
 # The fuzz targets build with Clang and its libFuzzer runtime (test.sh only).
 FUZZ_PACKAGES=(clang libclang-rt-dev)
@@ -24,6 +24,15 @@ install_missing() {
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The German locale the tests run the number texts under (a decimal comma
+# must never reach them), generated when the system lacks it.
+provide_german_locale() {
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
 }
 
 # Configures and builds; extra arguments go to the build (run.sh passes

@@ -5,6 +5,7 @@
 # the design-file reader for a minute.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing
+provide_german_locale
 build
 export QT_QPA_PLATFORM=offscreen
 (cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)")
