@@ -180,6 +180,10 @@ std::string fixedText(double x, int decimals, int width) {
   return padAfterSign(std::string(buf, res.ptr), width);
 }
 
+std::string singleNumText(double x) {
+  const float f = sng(x);
+  return std::isfinite(f) || !std::isfinite(x) ? numText(f) : numText(x);
+}
 std::string strText(float x) { return (x < 0 ? "" : " ") + numText(x); }
 std::string strText(double x) { return (x < 0 ? "" : " ") + numText(x); }
 std::string strText(int v) { return (v < 0 ? "" : " ") + numText(v); }
