@@ -341,20 +341,40 @@ struct TypedDialogAnswer {
       typer.stop();
       seen = true;
       QObject::connect(dlg, &QDialog::finished, &watcher, &QTimer::stop);
-      watcher.start();
+      // The watcher starts once, just before the answer, or on a failed
+      // check below, so a failure closes the dialog instead of hanging.
+      bool armed = false;
+      auto arm = [this, &armed] {
+        if (!armed) watcher.start();
+        armed = true;
+      };
+      struct OnExit {
+        std::function<void()> run;
+        ~OnExit() { run(); }
+      } armOnFailure{arm};
       auto* box = dlg->findChild<QLineEdit*>("fileNameEdit");
       ASSERT_NE(box, nullptr);
-      box->setFocus();
-      QTest::keyClicks(box, typed);
-      if (!byButton) {
-        QTest::keyClick(box, Qt::Key_Return);
-        return;
-      }
       auto* buttons = dlg->findChild<QDialogButtonBox*>("buttonBox");
       ASSERT_NE(buttons, nullptr);
       QPushButton* accept = buttons->button(dlg->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
                                                                                           : QDialogButtonBox::Open);
       ASSERT_NE(accept, nullptr);
+      // Typed as a designer types: into the active dialog's focused box
+      // (Qt rewrites an unfocused box from the list's selection).
+      QApplication::setActiveWindow(dlg);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+      box->setFocus();
+      ASSERT_TRUE(box->hasFocus());
+      QTest::keyClicks(box, typed);
+      // Qt lists the typed folder in the background and keeps its button
+      // grey until then; a designer waits for it, and so does the test (a
+      // slow build can take longer than one keystroke).
+      QTest::qWaitFor([accept] { return accept->isEnabled(); }, 5000);
+      arm();
+      if (!byButton) {
+        QTest::keyClick(box, Qt::Key_Return);
+        return;
+      }
       QTest::mouseClick(accept, Qt::LeftButton);
     });
     QObject::connect(&watcher, &QTimer::timeout, [this] {
