@@ -6,6 +6,8 @@
 // conversion in this module so the rules live in one place.
 #pragma once
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -25,6 +27,13 @@ inline constexpr double kRadToDeg = 180 / kPi;                   // 57.295779513
 
 // Round to single precision (the storage type of every real field).
 inline float sng(double x) { return static_cast<float>(x); }
+
+// sng for a value that extreme inputs (a height from a design file, scaled
+// or combined) can carry beyond the single range: it stays at the largest
+// single instead of becoming infinite.
+inline float FiniteSingle(double v) {
+  return sng(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
 
 // The mathematical functions of the program, double in and double out. A
 // float argument is widened before the call, so no computation can fall into
