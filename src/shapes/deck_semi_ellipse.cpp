@@ -136,15 +136,16 @@ float rrDeckClassicY_Value(DesignState& ds, float seamHt, float seamWidth, float
   if (X <= sng(halfWidth - 0.0001)) {
     const Dent dent = DentAt(ds, station, rise, 1.0);
     const float tol = dent.active ? 0.01f : 0.001f;
-    auto offsetAt = [&](float mid) -> double {
+    // The offset at the trial angle is held in single, and so compared.
+    auto offsetAt = [&](float mid) -> float {
       if (dent.active) {
         if (std::fabs(mid) < 0.0001) return halfWidth;
         if (std::fabs(mid - 90.0) < 0.0001) return 0;
       }
-      return halfWidth * cosine(rDegToRad(mid));
+      return sng(halfWidth * cosine(rDegToRad(mid)));
     };
     float lo = 0, hi = 90, mid = 45;
-    double x = 0;
+    float x = 0;
     for (int i = 0; i < kMaxBisections; ++i) {
       mid = sng((static_cast<double>(lo) + hi) / 2);
       x = offsetAt(mid);
