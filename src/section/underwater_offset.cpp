@@ -41,17 +41,19 @@ struct ArcSearch {
 
 // Bisection on the arc's angle between its waterline end and its keel end
 // for the point at offset X; the height of the last point is the answer.
+// The point at each angle is held in single before its offset and height
+// are taken.
 ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps, float tol) {
   // A full arc's end angles lie half a turn on, by pi in double.
   const double turn = p.full ? kPi : 0.0;
   float tW = sng(p.phi1 + turn);
   float tK = sng(p.phi2 + turn);
   float t = tW;
-  float o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
+  float o = f.offset(sng(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t))));
   ArcSearch res;
   for (int i = 0; i < maxSteps; ++i) {
     t = sng((static_cast<double>(tW) + tK) / 2.0);
-    o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
+    o = f.offset(sng(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t))));
     if (o <= X) {
       tK = t;
     } else {
@@ -63,7 +65,7 @@ ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps
     }
   }
   res.miss = sng(std::fabs(static_cast<double>(X) - o));
-  res.height = f.height(static_cast<double>(p.yC) - p.r * sine(static_cast<double>(t)));
+  res.height = f.height(sng(static_cast<double>(p.yC) - p.r * sine(static_cast<double>(t))));
   return res;
 }
 
