@@ -67,6 +67,8 @@ struct ArcMiddles {
 
 // Bisection on the arc's angle between its waterline end and its keel end
 // for the point at offset X; the height of the last point is the answer.
+// The point at each angle is held in single before its offset and height
+// are taken.
 ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps, float tol,
                     ArcMiddles* middles) {
   // A full arc's end angles lie half a turn on, by pi in double.
@@ -74,7 +76,7 @@ ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps
   float tW = sng(p.phi1 + turn);
   float tK = sng(p.phi2 + turn);
   float t = tW;
-  float o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
+  float o = f.offset(sng(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t))));
   std::vector<float>* known = middles != nullptr ? middles->of(&p) : nullptr;
   size_t node = known != nullptr ? 1 : 0;  // 0 past the known levels
   ArcSearch res;
@@ -83,7 +85,7 @@ ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps
     if (node != 0 && !std::isnan((*known)[node])) {
       o = (*known)[node];
     } else {
-      o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
+      o = f.offset(sng(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t))));
       if (node != 0) (*known)[node] = o;
     }
     if (o <= X) {
@@ -99,7 +101,7 @@ ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps
     }
   }
   res.miss = sng(std::fabs(static_cast<double>(X) - o));
-  res.height = f.height(static_cast<double>(p.yC) - p.r * sine(static_cast<double>(t)));
+  res.height = f.height(sng(static_cast<double>(p.yC) - p.r * sine(static_cast<double>(t))));
   return res;
 }
 

@@ -28,10 +28,11 @@ struct CubicCurve {
     return {power(p0.x, p1.x, p2.x, p3.x, t), power(p0.y, p1.y, p2.y, p3.y, t)};
   }
 
+  // The three coefficients are held as singles, like every stored value.
   static double power(double a0, double a1, double a2, double a3, double t) {
-    const double c3 = a3 - a0 + 3.0 * (a1 - a2);
-    const double c2 = 3.0 * (a0 - 2.0 * a1 + a2);
-    const double c1 = 3.0 * (a1 - a0);
+    const double c3 = FiniteSingle(a3 - a0 + 3.0 * (a1 - a2));
+    const double c2 = FiniteSingle(3.0 * (a0 - 2.0 * a1 + a2));
+    const double c1 = FiniteSingle(3.0 * (a1 - a0));
     return ((c3 * t + c2) * t + c1) * t + a0;
   }
 };

@@ -107,13 +107,15 @@ float rrDeckBezierY_Value(DesignState& ds, float seamHt, float seamWidth, float 
     ds.msg("Problem with rrDeckBezierY_Value: X_Value is too big");
     return seamHt;
   }
-  // The parameter is a single; the offset of B(t) stays in double and only
-  // the stopping test is made in single precision.
+  // The parameter and the point B(t) are singles: the offset is compared
+  // with X as a single.
   float lo = 0, hi = 1;
   CurvePoint p = curve.p0;
   for (int i = 0; i < kMaxEvaluations; ++i) {
     const float t = sng((static_cast<double>(lo) + hi) / 2);
     p = curve.at(t);
+    p.x = FiniteSingle(p.x);
+    p.y = FiniteSingle(p.y);
     if (p.x <= X) {
       lo = t;
     } else {

@@ -168,15 +168,16 @@ float rrDeckClassicY_Value(DesignState& ds, float seamHt, float seamWidth, float
     const float tol = dent.active ? 0.01f : 0.001f;
     const std::vector<double>& known = MiddleCosines();
     size_t node = 1;  // 0 once past the known levels
-    auto offsetAt = [&](float mid) -> double {
+    // The offset at the trial angle is held in single, and so compared.
+    auto offsetAt = [&](float mid) -> float {
       if (dent.active) {
         if (std::fabs(mid) < 0.0001) return halfWidth;
         if (std::fabs(mid - 90.0) < 0.0001) return 0;
       }
-      return halfWidth * (node != 0 ? known[node] : cosine(rDegToRad(mid)));
+      return sng(halfWidth * (node != 0 ? known[node] : cosine(rDegToRad(mid))));
     };
     float lo = 0, hi = 90, mid = 45;
-    double x = 0;
+    float x = 0;
     for (int i = 0; i < kMaxBisections; ++i) {
       mid = sng((static_cast<double>(lo) + hi) / 2);
       x = offsetAt(mid);

@@ -54,11 +54,12 @@ HollowSide BuildHollowSide(const DesignState& ds, const StationSection& ss, floa
   // slopes, scaled by the slope fraction.
   const double x3 = sng(x0 - W * dx);
   const double y3 = sng(y0 - Ht * H);
+  // The angle is a stored single; its tangent is taken of that single.
   double theta;
   if (sng(Ht / W) > sng((1.0 - Ht) / (1.0 - W)))
-    theta = arcTangent(Sl * (1.0 - Ht) * H / ((1.0 - W) * dx));
+    theta = sng(arcTangent(Sl * (1.0 - Ht) * H / ((1.0 - W) * dx)));
   else
-    theta = arcTangent(Sl * Ht * H / (W * dx));
+    theta = sng(arcTangent(Sl * Ht * H / (W * dx)));
   const double tanT = tangent(theta);
   const double yTs = sng(y3 - (1.0 - W) * dx * tanT);  // tangent line at the seam's vertical
   const double yT0 = sng(y3 + W * dx * tanT);          // ... and at the start's vertical

@@ -133,10 +133,11 @@ SideCurveHit SideCurveYAtX(const CubicCurve& curve, float target, bool xFalls) {
   for (int i = 0; i < 30; ++i) {
     const double t = (lo + hi) / 2.0;
     const CurvePoint p = curve.at(t);
-    hit.y = p.y;
-    // x(t) stays in double; only the stopping test is made in single.
-    const double x = p.x;
-    if (sng(std::fabs(x - target)) < tolerance) {
+    // The point of the curve is held in single, as is its distance from the
+    // target in the stopping test.
+    hit.y = FiniteSingle(p.y);
+    const float x = FiniteSingle(p.x);
+    if (sng(std::fabs(static_cast<double>(x) - target)) < tolerance) {
       hit.met = true;
       break;
     }
