@@ -73,7 +73,7 @@ std::string FormatThreeDecimals(float x) {
   const double mag = std::floor(std::fabs(static_cast<double>(x)) * 1000.0 + 0.5) / 1000.0;
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.3f", mag);
-  return (x < 0 && mag != 0 ? "-" : "") + std::string(buf);
+  return std::string(x < 0 && mag != 0 ? 1 : 0, '-').append(buf);
 }
 
 std::string SquareFeetText(double cm2) {

@@ -92,21 +92,27 @@ std::string formatSig(T x, int digits) {
   std::string out;
   if (exp10 >= digits || exp10 < -4) {
     out = mant.substr(0, 1);
-    if (mant.size() > 1) out += "." + mant.substr(1);
+    if (mant.size() > 1) out.append(1, '.').append(mant, 1);
     char e[16];
     std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
     out += e;
   } else if (exp10 < 0) {
-    out = "0." + std::string(static_cast<size_t>(-exp10 - 1), '0') + mant;
+    out.assign("0.").append(static_cast<size_t>(-exp10 - 1), '0').append(mant);
   } else {
     size_t intDigits = static_cast<size_t>(exp10) + 1;
     if (mant.size() <= intDigits) {
       out = mant + std::string(intDigits - mant.size(), '0');
     } else {
-      out = mant.substr(0, intDigits) + "." + mant.substr(intDigits);
+      out.assign(mant, 0, intDigits).append(1, '.').append(mant, intDigits);
     }
   }
-  return neg ? "-" + out : out;
+  if (neg) out.insert(0, 1, '-');
+  return out;
+}
+
+// Str's form: one blank before a number that is not negative.
+std::string blankBefore(bool negative, const std::string& number) {
+  return std::string(negative ? 0 : 1, ' ').append(number);
 }
 
 }  // namespace
@@ -114,9 +120,9 @@ std::string formatSig(T x, int digits) {
 std::string numText(float x) { return formatSig(x, 7); }
 std::string numText(double x) { return formatSig(x, 15); }
 std::string numText(int v) { return std::to_string(v); }
-std::string strText(float x) { return (x < 0 ? "" : " ") + numText(x); }
-std::string strText(double x) { return (x < 0 ? "" : " ") + numText(x); }
-std::string strText(int v) { return (v < 0 ? "" : " ") + numText(v); }
+std::string strText(float x) { return blankBefore(x < 0, numText(x)); }
+std::string strText(double x) { return blankBefore(x < 0, numText(x)); }
+std::string strText(int v) { return blankBefore(v < 0, numText(v)); }
 
 bool parseNumber(const std::string& text, double& out) {
   size_t b = 0, e = text.size();
