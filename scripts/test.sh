@@ -10,10 +10,11 @@ CONFIGURE_OPTIONS=(-DSTRAKEWRIGHT_WERROR=ON)
 
 duration() { echo "$(( $1 / 60 ))m$(( $1 % 60 / 10 ))$(( $1 % 10 ))s"; }
 PHASE="" PHASE_START=0 DONE=()
+# phase NAME WHAT: announces the phase NAME, which does WHAT.
 phase() {
   PHASE="$1" PHASE_START=$SECONDS
   echo
-  echo "=== test.sh: $PHASE ($(date -u +%H:%M:%S) UTC)"
+  echo "=== test.sh: $PHASE: $2 (started $(date -u +%H:%M:%S) UTC)"
 }
 phase_passed() {
   local took
@@ -31,7 +32,7 @@ summary() {
 }
 trap summary EXIT
 
-phase "normal suite: build and ctest in $BUILD_DIR"
+phase "normal suite" "build and ctest in $BUILD_DIR"
 install_missing
 build
 export QT_QPA_PLATFORM=offscreen
@@ -42,7 +43,7 @@ phase_passed
 # reaches fails it. Only Qt's and the system libraries' own leaks are
 # suppressed (tests/sanitizer/lsan.supp).
 SAN_BUILD_DIR="${SAN_BUILD_DIR:-$ROOT/build-sanitize}"
-phase "sanitizer suite: build and ctest in $SAN_BUILD_DIR"
+phase "sanitizer suite" "build and ctest in $SAN_BUILD_DIR"
 build_sanitized "$SAN_BUILD_DIR"
 (
   export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
@@ -58,7 +59,7 @@ phase_passed
 # into tests/fuzz/corpus, where the ordinary tests replay it. Its running
 # report goes to fuzz.log there; the end of it is shown.
 FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
-phase "fuzz run: the design-file reader for 60 s in $FUZZ_BUILD_DIR"
+phase "fuzz run" "build in $FUZZ_BUILD_DIR and fuzz the design-file reader for 60 s"
 install_missing "${FUZZ_PACKAGES[@]}"
 build_fuzz "$FUZZ_BUILD_DIR"
 (
