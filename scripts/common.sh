@@ -36,7 +36,8 @@ TEST_JOBS="${CTEST_PARALLEL_LEVEL:-$CORES}"
 SAN_BUILD_JOBS="${CMAKE_BUILD_PARALLEL_LEVEL:-$(( CORES > 1 ? CORES / 2 : 1 ))}"
 
 # Configure options of the calling script for every build it makes (test.sh
-# turns warnings into errors); run.sh keeps what the build folder has.
+# turns warnings into errors and the tests on); run.sh keeps what the build
+# folder has.
 CONFIGURE_OPTIONS=()
 
 # Configures and builds; extra arguments go to the build (run.sh passes

@@ -5,8 +5,10 @@
 # the design-file reader for a minute. Each phase says when it starts and
 # what it took; the last line sums the three up.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-# The program's own code must build without a single warning.
-CONFIGURE_OPTIONS=(-DSTRAKEWRIGHT_WERROR=ON)
+# The program's own code must build without a single warning. The tests and
+# benchmarks are built even in a folder configured without them, and a run
+# that finds no test fails.
+CONFIGURE_OPTIONS=(-DSTRAKEWRIGHT_WERROR=ON -DBUILD_TESTING=ON -DSTRAKEWRIGHT_BUILD_BENCH=ON)
 
 duration() { echo "$(( $1 / 60 ))m$(( $1 % 60 / 10 ))$(( $1 % 10 ))s"; }
 PHASE="" PHASE_START=0 DONE=()
@@ -36,7 +38,7 @@ phase "normal suite" "build and ctest in $BUILD_DIR"
 install_missing
 build
 export QT_QPA_PLATFORM=offscreen
-(cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$TEST_JOBS")
+(cd "$BUILD_DIR" && ctest --output-on-failure --no-tests=error --parallel "$TEST_JOBS")
 phase_passed
 
 # Sanitizers: any undefined behaviour, bad memory access or leak a test
@@ -49,7 +51,7 @@ build_sanitized "$SAN_BUILD_DIR"
   export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizer/lsan.supp:print_suppressions=0"
-  cd "$SAN_BUILD_DIR" && ctest --output-on-failure --parallel "$TEST_JOBS"
+  cd "$SAN_BUILD_DIR" && ctest --output-on-failure --no-tests=error --parallel "$TEST_JOBS"
 )
 phase_passed
 
