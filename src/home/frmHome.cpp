@@ -5,7 +5,6 @@
 #include "model/design_file.h"
 #include "model/design_state.h"
 #include "model/hump_dent.h"
-#include "model/numeric.h"
 #include "model/text_record.h"
 #include "platform/style.h"
 
@@ -158,9 +157,7 @@ void frmHome::Form_Activate() {
   chkMirror->setChecked(d.bBowRight);
   chkJumbo->setChecked(d.bJumbo);
   chkDecimalFt->setChecked(d.bDecimalFeet);
-  // Each text change runs the box's change handler: the dent is recomputed.
-  txtStartHump->setString(numText(static_cast<int>(d.iStartHump)));
-  txtEndHump->setString(numText(static_cast<int>(d.iEndHump)));
+  showHumpStations();
   setHumpBoxesVisible(d.iStartHump != 0 && d.iEndHump != 0);
   d.bGoingToPrint = false;
 }
@@ -190,11 +187,11 @@ void frmHome::cmdGeneric_Click() {
   chkMirror->setChecked(false);
   chkDecimalFt->setChecked(false);
   cmdSaveKayak->setEnabled(false);
-  // The boxes are not rewritten: they show the old stations until the next
-  // activation.
   d.iStartHump = 0;
   d.iEndHump = 0;
   d.bHumpDent = false;
+  // The boxes never show the old design's stations over the new one's.
+  showHumpStations();
   RefreshDerivedValues(d);
 }
 
@@ -212,6 +209,7 @@ void frmHome::cmdOpenKayak_Click() {
     chkMirror->setChecked(d.bBowRight);
     chkJumbo->setChecked(d.bJumbo);
     chkDecimalFt->setChecked(d.bDecimalFeet);
+    showHumpStations();
   }
 }
 
@@ -266,10 +264,20 @@ void frmHome::txtEndHump_Change() {
   applyHumpDentRule();
 }
 
-// A number beyond 16 bits, or an emptied box, stored 0 (no dent): the box
-// says so.
-void frmHome::txtStartHump_LostFocus() { txtStartHump->setString(numText(static_cast<int>(ds().iStartHump))); }
-void frmHome::txtEndHump_LostFocus() { txtEndHump->setString(numText(static_cast<int>(ds().iEndHump))); }
+void frmHome::txtStartHump_LostFocus() { leaveHumpBox(txtStartHump); }
+void frmHome::txtEndHump_LostFocus() { leaveHumpBox(txtEndHump); }
+
+// Setting the text from code clears the box's typed mark, so each typing
+// is shown once.
+void frmHome::leaveHumpBox(EntryBox* box) {
+  box->setString(HumpBoxTextOnLeaving(box->string(), box->isModified()));
+}
+
+// Each text change runs the box's change handler: the dent is recomputed.
+void frmHome::showHumpStations() {
+  txtStartHump->setString(HumpStationText(ds().iStartHump));
+  txtEndHump->setString(HumpStationText(ds().iEndHump));
+}
 
 void frmHome::cmdDebug_Click() { ds().msg("debugging code put here"); }
 

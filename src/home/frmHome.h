@@ -43,7 +43,8 @@ class frmHome : public Screen {
   void lblTitle_Click();
   void txtStartHump_Change();
   void txtEndHump_Change();
-  // Leaving a hump-dent box (or Enter in it) shows the station it stored.
+  // Leaving a hump-dent box typed in (or Enter in it) shows the station it
+  // stored.
   void txtStartHump_LostFocus();
   void txtEndHump_LostFocus();
   void cmdDebug_Click();
@@ -83,6 +84,9 @@ class frmHome : public Screen {
   void navigateTo(ScreenId target);
   void applyHumpDentRule();
   void setHumpBoxesVisible(bool visible);
+  // The stored stations in the hump-dent boxes.
+  void showHumpStations();
+  void leaveHumpBox(EntryBox* box);
 };
 
 }  // namespace sw::ui

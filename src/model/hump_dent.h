@@ -22,4 +22,14 @@ inline int16_t HumpStationFromText(const std::string& text) {
   return v;
 }
 
+// The text of a hump-dent box that shows a station ("0" for none).
+inline std::string HumpStationText(int16_t station) { return numText(static_cast<int>(station)); }
+
+// What a hump-dent box shows once it is left. A box typed in shows the
+// station its text stored (an emptied box, or a number beyond 16 bits,
+// shows "0"); a box left without typing keeps what it shows.
+inline std::string HumpBoxTextOnLeaving(const std::string& text, bool typedIn) {
+  return typedIn ? HumpStationText(HumpStationFromText(text)) : text;
+}
+
 }  // namespace sw

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -47,6 +51,72 @@ std::vector<ButtonChoice> buttonsOf(MsgButtons b) {
   return {{QMessageBox::Ok, MsgResult::Ok}};
 }
 
+// Qt's dialog reads typed text that holds a double quote as a list of
+// quoted names and keeps only the pieces between quotes, so a typed
+// ".../odd/quo"te" chose "te" in the dialog's folder. Here what is typed is
+// always one name: text with a quote is taken whole, as a path from the
+// dialog's folder, and the caller judges the name. Other text keeps Qt's own
+// handling (folders, the question before replacing a file).
+class OneNameFileDialog : public QFileDialog {
+ public:
+  OneNameFileDialog(QWidget* parent, const QString& title, bool save) : QFileDialog(parent, title) {
+    // Qt's own dialog on every platform: its name box is read here, and the
+    // filter trick of run() holds.
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    nameBox_ = findChild<QLineEdit*>("fileNameEdit");
+    buttons_ = findChild<QDialogButtonBox*>("buttonBox");
+    if (nameBox_ == nullptr) return;
+    nameBox_->installEventFilter(this);
+    // After Qt's own reaction to the text, which greys the button when the
+    // pieces between quotes name nothing it can choose.
+    connect(nameBox_, &QLineEdit::textChanged, this, [this] { keepAcceptable(); });
+  }
+
+  // The chosen path: the typed name taken whole, or what Qt chose.
+  QString chosenPath() const {
+    if (!typedPath_.isEmpty()) return typedPath_;
+    const QStringList files = selectedFiles();
+    return files.isEmpty() ? QString() : files.front();
+  }
+
+  void accept() override {
+    if (!typedAsOneName()) {
+      QFileDialog::accept();
+      return;
+    }
+    typedPath_ = QDir::cleanPath(directory().absoluteFilePath(nameBox_->text()));
+    QDialog::accept();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Enter in the name box chooses the typed name even where Qt has greyed
+    // the button.
+    if (watched == nameBox_ && event->type() == QEvent::KeyPress && typedAsOneName()) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        accept();
+        return true;
+      }
+    }
+    return QFileDialog::eventFilter(watched, event);
+  }
+
+ private:
+  bool typedAsOneName() const { return nameBox_ != nullptr && nameBox_->text().contains(u'"'); }
+  void keepAcceptable() {
+    if (buttons_ == nullptr || !typedAsOneName()) return;
+    const auto role = acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open;
+    if (QPushButton* b = buttons_->button(role)) b->setEnabled(true);
+  }
+
+  QLineEdit* nameBox_ = nullptr;
+  QDialogButtonBox* buttons_ = nullptr;
+  QString typedPath_;
+};
+
 }  // namespace
 
 MsgResult QtMessages::show(const MessageRequest& request) {
@@ -89,27 +159,18 @@ LocalTime QtClock::now() {
 }
 
 FileDialogResult QtFileDialog::run(const FileDialogRequest& request) {
-  QFileDialog dlg(QApplication::activeWindow(), qs(request.title));
-  // Qt's own dialog on every platform, so the filter trick below holds.
-  dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+  OneNameFileDialog dlg(QApplication::activeWindow(), qs(request.title), request.save);
   // Qt filters by the last parenthesised patterns and, with the details
   // hidden, shows the rest: the user reads "All files (*.*)" while the
   // pattern "*" also lists files without an extension.
   dlg.setOption(QFileDialog::HideNameFilterDetails, true);
   dlg.setNameFilter(qs(request.filter) + " (*)");
-  if (request.save) {
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setFileMode(QFileDialog::AnyFile);
-  } else {
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    dlg.setFileMode(QFileDialog::ExistingFile);
-  }
   if (!request.initialName.empty()) dlg.selectFile(qs(request.initialName));
   FileDialogResult r;
   if (dlg.exec() != QDialog::Accepted) return r;
-  const QStringList files = dlg.selectedFiles();
-  if (files.isEmpty()) return r;
-  const QFileInfo info(files.front());
+  const QString path = dlg.chosenPath();
+  if (path.isEmpty()) return r;
+  const QFileInfo info(path);
   r.accepted = true;
   r.filePath = info.absoluteFilePath().toStdString();
   r.fileTitle = info.fileName().toStdString();

@@ -1,6 +1,7 @@
 // The cross-section screen driven through its real widgets (offscreen).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QStyle>
@@ -680,3 +681,40 @@ TEST_F(CrossSecScreenTest, DegenerateDesigns) {
 }
 
 }  // namespace
+
+// The case label gains a case text at every relaxation of a range: it shows
+// within its place, its start and its latest case readable, and an assistive
+// tool reads it whole through its accessible name.
+TEST_F(CrossSecScreenTest, CaseLabelStaysWithinItsPlaceAfterRelaxations) {
+  frmCrossSec& s = openActive<frmCrossSec>(ScreenId::CrossSec);
+  QLabel* l = s.lblWhichBottom;
+  auto accessibleName = [l] {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+    return a ? a->text(QAccessible::Name).toStdString() : std::string();
+  };
+  auto fits = [l] { return QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width(); };
+  // A case text that fits shows as it is.
+  const std::string first = s.ctx.lblWhichBottom;
+  ASSERT_GT(first.size(), 10u);
+  EXPECT_EQ(text(l), first);
+  EXPECT_EQ(accessibleName(), s.ctx.lblWhichBottom);
+
+  // A water angle limit that most stations cannot meet.
+  ds.rMaxWaterAngle = 0.35f;
+  typeAndLeave(s.txtStart, "40");
+  typeAndLeave(s.txtStop, "460");
+  typeAndLeave(s.txtSkip, "60");
+  QTest::mouseClick(s.cmdRedraw, Qt::LeftButton);
+  const std::string whole = s.ctx.lblWhichBottom;
+  ASSERT_GT(QFontMetrics(l->font()).horizontalAdvance(QString::fromStdString(whole)), l->contentsRect().width());
+  EXPECT_TRUE(fits()) << text(l);
+  EXPECT_TRUE(l->text().startsWith(QString::fromStdString(first.substr(0, 10)))) << text(l);
+  EXPECT_TRUE(l->text().endsWith(" 13 Area too large")) << text(l);
+  EXPECT_EQ(accessibleName(), whole);
+  EXPECT_LE(l->geometry().right(), s.picXS->geometry().right());
+
+  // Cleared with the position, it is empty to the eye and to the ear.
+  QTest::mouseClick(s.lblPosition, Qt::LeftButton);
+  EXPECT_EQ(text(l), "");
+  EXPECT_EQ(accessibleName(), "");
+}

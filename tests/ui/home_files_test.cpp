@@ -3,10 +3,19 @@
 // file dialogs and message boxes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +24,7 @@
 #include "home/screen_registry.h"
 #include "model/design_file.h"
 #include "platform/navigator.h"
+#include "platform/qt_services.h"
 #include "support/scripted_services.h"
 #include "support/test_files.h"
 #include "ui/screen_fixture.h"
@@ -65,10 +75,13 @@ class HomeFiles : public ::testing::Test {
   }
 
   // A design file written by the program itself.
-  fs::path designFile(const std::string& name, double preferences = 0) {
+  fs::path designFile(const std::string& name, double preferences = 0, int16_t startHump = 0,
+                      int16_t endHump = 0) {
     sw::DesignState d;
     sw::StartUpDesign(d);
     d.sKayakName = name;
+    d.iStartHump = startHump;
+    d.iEndHump = endHump;
     d.iLength = 460;
     d.iLeave = 450;
     d.bBowRight = static_cast<int>(preferences) % 10 == 1;
@@ -257,4 +270,178 @@ TEST_F(HomeFiles, TextRecordButtonWritesIntoTheCurrentFolder) {
                 "Data on this kayak saved as 261226_0905_Generic. It may be examined with Excel or Word."});
   const std::string text = readAll(dir / "261226_0905_Generic");
   EXPECT_NE(text.find("\"Preferences\",1\r\n"), std::string::npos);
+}
+
+// The visible hump-dent boxes show the stations of each design put in place,
+// at once; clicking into a box and out again, nothing typed, changes nothing.
+TEST_F(HomeFiles, HumpBoxesShowEachNewDesignsStationsAtOnce) {
+  run->ds.iStartHump = 200;
+  run->ds.iEndHump = 236;
+  frmHome& h = run->reopenHome();
+  h.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&h));
+  ASSERT_FALSE(h.txtStartHump->isHidden());
+  auto open = [&](const fs::path& file) {
+    run->choose(file);
+    run->click(h.cmdOpenKayak);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char *start, *end;
+    bool dent;
+  } steps[] = {
+      {"open a design with a dent", [&] { open(designFile("Tern", 0, 150, 170)); }, "150", "170", true},
+      {"open a design without one", [&] { open(designFile("Skua")); }, "0", "0", false},
+      {"open stations too far apart", [&] { open(designFile("Auk", 0, 90, 140)); }, "90", "140", false},
+      {"restore", [&] { run->click(h.cmdGeneric); }, "0", "0", false},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_TRUE(run->svc.messages.shown.empty()) << step.what;
+    for (int pass = 0; pass < 2; ++pass) {
+      EXPECT_EQ(h.txtStartHump->string(), step.start) << step.what;
+      EXPECT_EQ(h.txtEndHump->string(), step.end) << step.what;
+      EXPECT_EQ(run->ds.iStartHump, std::stoi(step.start)) << step.what;
+      EXPECT_EQ(run->ds.iEndHump, std::stoi(step.end)) << step.what;
+      EXPECT_EQ(run->ds.bHumpDent, step.dent) << step.what;
+      for (sw::ui::EntryBox* box : {h.txtStartHump, h.txtEndHump}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_Tab);
+      }
+    }
+  }
+}
+
+namespace {
+
+// Every file under a folder, as paths relative to it.
+std::set<std::string> filesUnder(const fs::path& dir) {
+  std::set<std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) out.insert(fs::relative(e.path(), dir).string());
+  return out;
+}
+
+// The program's own file dialog, answered by keys: `typed` goes into the
+// name box of the next dialog, then Enter or a click on its accept button. A
+// dialog still open afterwards is cancelled and a question it asks is
+// answered No (both reported), so a test never hangs on them.
+struct TypedDialogAnswer {
+  bool seen = false;
+  bool stayedOpen = false;
+  bool asked = false;
+  QTimer typer, watcher;
+  TypedDialogAnswer(const QString& typed, bool byButton) {
+    typer.setInterval(10);
+    watcher.setInterval(50);
+    QObject::connect(&typer, &QTimer::timeout, [this, typed, byButton] {
+      auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dlg == nullptr) return;
+      typer.stop();
+      seen = true;
+      QObject::connect(dlg, &QDialog::finished, &watcher, &QTimer::stop);
+      watcher.start();
+      auto* box = dlg->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(box, nullptr);
+      box->setFocus();
+      QTest::keyClicks(box, typed);
+      if (!byButton) {
+        QTest::keyClick(box, Qt::Key_Return);
+        return;
+      }
+      auto* buttons = dlg->findChild<QDialogButtonBox*>("buttonBox");
+      ASSERT_NE(buttons, nullptr);
+      QPushButton* accept = buttons->button(dlg->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                          : QDialogButtonBox::Open);
+      ASSERT_NE(accept, nullptr);
+      QTest::mouseClick(accept, Qt::LeftButton);
+    });
+    QObject::connect(&watcher, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+        asked = true;
+        question->reject();
+      } else if (auto* dlg = qobject_cast<QFileDialog*>(modal)) {
+        stayedOpen = true;
+        dlg->reject();
+      }
+    });
+    typer.start();
+  }
+};
+
+}  // namespace
+
+// Whatever is typed into the real dialog is one name: the file goes exactly
+// where it was typed, or nothing is written and a message says why. Qt's own
+// reading takes a name holding a double quote apart.
+TEST_F(HomeFiles, TypedNameInTheRealDialogIsOneName) {
+  sw::ui::QtFileDialog dialog;
+  run->ds.services.fileDialog = &dialog;
+  run->ds.sKayakName = "Gannet";
+  frmHome& h = run->reopenHome();
+  h.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&h));
+  fs::create_directory(dir / "odd");
+  const std::string refused = "A kayak name cannot contain a double quote (\") or a line break. "
+                              "Please choose another name.";
+  struct Case {
+    std::string typed;  // below the test folder
+    std::string savedAs;  // empty: refused
+    bool byButton;
+  } cases[] = {
+      {"odd/quo\"te", "", false},
+      {"odd/\"te\"", "", false},
+      {"odd/a\"b\" \"c", "", false},
+      {"odd/quo\"", "", true},
+      {"odd/Plain Tern", "odd/Plain Tern", false},
+  };
+  for (const Case& c : cases) {
+    run->svc.messages.shown.clear();
+    const auto before = filesUnder(dir);
+    TypedDialogAnswer answer(QString::fromStdString((dir / c.typed).string()), c.byButton);
+    run->click(h.cmdNewKayak);
+    ASSERT_TRUE(answer.seen) << c.typed;
+    EXPECT_FALSE(answer.stayedOpen) << c.typed;
+    EXPECT_FALSE(answer.asked) << c.typed;
+    auto after = before;
+    if (c.savedAs.empty()) {
+      EXPECT_EQ(run->svc.messages.texts(), std::vector<std::string>{refused}) << c.typed;
+      EXPECT_EQ(h.lblName->text(), "Gannet") << c.typed;
+    } else {
+      EXPECT_TRUE(run->svc.messages.shown.empty()) << c.typed;
+      EXPECT_EQ(run->ds.sFilePath, (dir / c.savedAs).string());
+      EXPECT_EQ(h.lblName->text(), QString::fromStdString(fs::path(c.savedAs).filename().string()));
+      after.insert(c.savedAs);
+    }
+    EXPECT_EQ(filesUnder(dir), after) << c.typed;
+  }
+
+  // Open reads the file whose whole name was typed, never a piece of it.
+  const fs::path quoted = designFile("Quoted");
+  fs::rename(quoted, dir / "odd" / "quo\"te");
+  fs::copy_file(designFile("Decoy"), dir / "odd" / "te");
+  fs::copy_file(dir / "odd" / "te", dir / "te");
+  struct OpenCase {
+    std::string typed;
+    std::string name;     // the design's name afterwards
+    std::string message;  // empty: none
+    bool byButton;
+  } opens[] = {
+      {"odd/quo\"te", "Quoted", "", true},
+      {"odd/no\"such", "Quoted", "Err 53. File not found", false},
+  };
+  for (const OpenCase& c : opens) {
+    run->svc.messages.shown.clear();
+    TypedDialogAnswer answer(QString::fromStdString((dir / c.typed).string()), c.byButton);
+    run->click(h.cmdOpenKayak);
+    ASSERT_TRUE(answer.seen) << c.typed;
+    EXPECT_FALSE(answer.stayedOpen) << c.typed;
+    EXPECT_EQ(run->ds.sKayakName, c.name) << c.typed;
+    EXPECT_EQ(run->svc.messages.texts(),
+              c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message})
+        << c.typed;
+  }
+  EXPECT_EQ(run->ds.sFilePath, (dir / "odd" / "quo\"te").string());
 }

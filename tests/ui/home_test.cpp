@@ -395,22 +395,39 @@ TEST_F(HomeTest, TitleClicksShowAndHideTheHumpBoxes) {
   EXPECT_FALSE(again.lblStartHump[0]->isHidden());
 }
 
-TEST_F(HomeTest, RestoreLeavesTheVisibleHumpBoxesShowingOldStations) {
-  ds.iStartHump = 100;
-  ds.iEndHump = 120;
+// "Restore" shows the cleared stations in the visible boxes at once; leaving
+// a box without typing keeps what it shows, and typing in one sets only its
+// own station.
+TEST_F(HomeTest, RestoreShowsTheClearedStationsInTheVisibleHumpBoxes) {
+  ds.iStartHump = 200;
+  ds.iEndHump = 236;
   frmHome& h = openHome();
+  h.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&h));
   ASSERT_TRUE(ds.bHumpDent);
   QTest::mouseClick(h.cmdGeneric, Qt::LeftButton);
-  EXPECT_EQ(h.txtStartHump->string(), "100");
-  EXPECT_EQ(h.txtEndHump->string(), "120");
   EXPECT_FALSE(h.txtStartHump->isHidden());
+  EXPECT_EQ(text(h.txtStartHump), "0");
+  EXPECT_EQ(text(h.txtEndHump), "0");
   EXPECT_EQ(ds.iStartHump, 0);
   EXPECT_EQ(ds.iEndHump, 0);
-  // Typing in one box sets only its own station: the dent stays off.
-  h.txtStartHump->setFocus();
+  EXPECT_FALSE(ds.bHumpDent);
+
+  // Clicked into and left, nothing typed.
+  for (sw::ui::EntryBox* box : {h.txtStartHump, h.txtEndHump}) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(box->hasFocus());
+    leave(box);
+    EXPECT_EQ(text(box), "0");
+  }
+  EXPECT_EQ(ds.iStartHump, 0);
+
+  QTest::mouseClick(h.txtStartHump, Qt::LeftButton);
   QTest::keyClick(h.txtStartHump, Qt::Key_End);
   QTest::keyClicks(h.txtStartHump, "5");
-  EXPECT_EQ(ds.iStartHump, 1005);
+  leave(h.txtStartHump);
+  EXPECT_EQ(text(h.txtStartHump), "5");
+  EXPECT_EQ(ds.iStartHump, 5);
   EXPECT_EQ(ds.iEndHump, 0);
   EXPECT_FALSE(ds.bHumpDent);
 }

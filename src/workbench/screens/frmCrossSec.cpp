@@ -40,6 +40,15 @@ void setText(QLabel* l, const std::string& s) { l->setText(QString::fromStdStrin
 
 void setNumber(QLabel* l, int v) { setText(l, numText(v)); }
 
+// For a text that can outgrow its place (the case label gains a case text
+// at every relaxation of a range or movie): shortened in the middle, so its
+// start and its latest case show, and whole in the accessible name.
+void setShortenedText(QLabel* l, const std::string& s) {
+  const QString whole = QString::fromStdString(s);
+  l->setAccessibleName(whole);
+  l->setText(l->fontMetrics().elidedText(whole, Qt::ElideMiddle, l->contentsRect().width()));
+}
+
 }  // namespace
 
 frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
@@ -277,7 +286,7 @@ bool frmCrossSec::insideHull() {
 }
 
 void frmCrossSec::showSectionTexts() {
-  setText(lblWhichBottom, ctx.lblWhichBottom);
+  setShortenedText(lblWhichBottom, ctx.lblWhichBottom);
   setText(lblWetSurVal, ctx.lblWetSurVal);
   setText(lblNumDraw, ctx.lblNumDraw);
   setText(lblWaterAng, ctx.lblWaterAng);
