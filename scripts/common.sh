@@ -4,7 +4,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev poppler-utils)
+          libbenchmark-dev poppler-utils locales)
 
 # The fuzz targets build with Clang and its libFuzzer runtime (test.sh only).
 FUZZ_PACKAGES=(clang libclang-rt-dev)
@@ -39,6 +39,15 @@ SAN_BUILD_JOBS="${CMAKE_BUILD_PARALLEL_LEVEL:-$(( CORES > 1 ? CORES / 2 : 1 ))}"
 # turns warnings into errors and the tests on); run.sh keeps what the build
 # folder has.
 CONFIGURE_OPTIONS=()
+
+# The German locale the tests run the number texts under (a decimal comma
+# must never reach them), generated when the system lacks it.
+provide_german_locale() {
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+}
 
 # Configures and builds; extra arguments go to the build (run.sh passes
 # --target strakewright to build the program alone).

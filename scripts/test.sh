@@ -36,6 +36,7 @@ trap summary EXIT
 
 phase "normal suite" "build and ctest in $BUILD_DIR"
 install_missing
+provide_german_locale
 build
 export QT_QPA_PLATFORM=offscreen
 (cd "$BUILD_DIR" && ctest --output-on-failure --no-tests=error --parallel "$TEST_JOBS")

@@ -1,7 +1,5 @@
 #include "home/frmHome.h"
 
-#include <cstdio>
-
 #include "model/design_file.h"
 #include "model/design_state.h"
 #include "model/hump_dent.h"
@@ -19,10 +17,8 @@ const char* const kAuthorLines = "Osprenn Strakewright\ncomments@strakewright.ex
 }  // namespace
 
 std::string HomeCaption() {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%02d%02d%04d", STRAKEWRIGHT_VERSION_MAJOR, STRAKEWRIGHT_VERSION_MINOR,
-                STRAKEWRIGHT_VERSION_PATCH);
-  return std::string("Osprenn Strakewright: Home Screen - Version ") + digits;
+  return "Osprenn Strakewright: Home Screen - Version " + paddedDigits(STRAKEWRIGHT_VERSION_MAJOR, 2) +
+         paddedDigits(STRAKEWRIGHT_VERSION_MINOR, 2) + paddedDigits(STRAKEWRIGHT_VERSION_PATCH, 4);
 }
 
 frmHome::frmHome(Navigator& nav, DesignState& ds) : Screen(nav, ds, /*closeBox=*/true) {

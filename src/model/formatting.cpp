@@ -1,7 +1,6 @@
 #include "model/formatting.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "model/numeric.h"
 
@@ -71,9 +70,7 @@ std::string vDecimalFeet(double cm, int16_t digits) {
 std::string FormatThreeDecimals(float x) {
   if (!std::isfinite(x)) return "NA";
   const double mag = std::floor(std::fabs(static_cast<double>(x)) * 1000.0 + 0.5) / 1000.0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3f", mag);
-  return std::string(x < 0 && mag != 0 ? 1 : 0, '-').append(buf);
+  return std::string(x < 0 && mag != 0 ? 1 : 0, '-').append(fixedText(mag, 3));
 }
 
 std::string SquareFeetText(double cm2) {
@@ -94,20 +91,16 @@ double SetDecimalDigit(double v, int16_t k, int16_t d) {
 }
 
 std::string FileTimeStamp(const LocalTime& t) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d%02d%02d_%02d%02d", lastTwoDigits(t.year),
-                lastTwoDigits(t.month), lastTwoDigits(t.day), lastTwoDigits(t.hour),
-                lastTwoDigits(t.minute));
-  return buf;
+  auto two = [](int v) { return paddedDigits(lastTwoDigits(v), 2); };
+  return two(t.year) + two(t.month) + two(t.day) + "_" + two(t.hour) + two(t.minute);
 }
 
 std::string FileTimeStamp(DesignState& ds) { return FileTimeStamp(ds.clock().now()); }
 
 std::string CreatedStamp(const LocalTime& t) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%d/%d/%02d  %02d:%02d", t.month, t.day, lastTwoDigits(t.year),
-                lastTwoDigits(t.hour), lastTwoDigits(t.minute));
-  return buf;
+  auto two = [](int v) { return paddedDigits(lastTwoDigits(v), 2); };
+  return numText(t.month) + "/" + numText(t.day) + "/" + two(t.year) + "  " + two(t.hour) + ":" +
+         two(t.minute);
 }
 
 std::string CreatedStamp(DesignState& ds) { return CreatedStamp(ds.clock().now()); }

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -65,6 +64,13 @@ double roundHalfUp(double x, int decimals) {
 
 namespace {
 
+// Zeros between the sign and the digits up to `width` characters in all.
+std::string padAfterSign(std::string s, int width) {
+  const size_t digitsAt = (!s.empty() && s[0] == '-') ? 1 : 0;
+  if (static_cast<int>(s.size()) < width) s.insert(digitsAt, static_cast<size_t>(width) - s.size(), '0');
+  return s;
+}
+
 // Shortest text with at most `digits` significant digits, in the form of the
 // original program: plain digits while the decimal exponent lies in
 // [-4, digits), otherwise mantissa and "E+NN"/"E-NN".
@@ -84,7 +90,10 @@ std::string formatSig(T x, int digits) {
   bool neg = s[0] == '-';
   if (neg) s.erase(0, 1);
   size_t epos = s.find('e');
-  int exp10 = std::atoi(s.c_str() + epos + 1);
+  int exp10 = 0;
+  const char* e = s.c_str() + epos + 1;
+  if (*e == '+') ++e;
+  std::from_chars(e, s.c_str() + s.size(), exp10);
   std::string mant;
   for (size_t i = 0; i < epos; ++i)
     if (s[i] != '.') mant.push_back(s[i]);
@@ -93,9 +102,7 @@ std::string formatSig(T x, int digits) {
   if (exp10 >= digits || exp10 < -4) {
     out = mant.substr(0, 1);
     if (mant.size() > 1) out.append(1, '.').append(mant, 1);
-    char e[16];
-    std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-    out += e;
+    out.append(1, 'E').append(1, exp10 < 0 ? '-' : '+').append(paddedDigits(std::abs(exp10), 2));
   } else if (exp10 < 0) {
     out.assign("0.").append(static_cast<size_t>(-exp10 - 1), '0').append(mant);
   } else {
@@ -116,6 +123,17 @@ std::string blankBefore(bool negative, const std::string& number) {
 }
 
 }  // namespace
+
+std::string paddedDigits(long long v, int width) { return padAfterSign(std::to_string(v), width); }
+
+std::string fixedText(double x, int decimals, int width) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
+  char buf[512];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+  if (res.ec != std::errc()) return numText(x);  // more digits than any caller asks for
+  return padAfterSign(std::string(buf, res.ptr), width);
+}
 
 std::string numText(float x) { return formatSig(x, 7); }
 std::string numText(double x) { return formatSig(x, 15); }

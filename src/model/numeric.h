@@ -75,6 +75,14 @@ std::string strText(float x);
 std::string strText(double x);
 std::string strText(int v);
 
+// A whole number with zeros in front up to `width` characters, the sign
+// included ("%0*d": 7 in width 3 is "007", -7 is "-07").
+std::string paddedDigits(long long v, int width);
+// A real with exactly `decimals` decimals, correctly rounded, "." as the
+// point in every locale, zeros in front after the sign up to `width`
+// characters ("%0*.*f": 5.25 with 1 decimal in width 4 is "05.2").
+std::string fixedText(double x, int decimals, int width = 0);
+
 // Parse a number the way the design file and the boxes read it ("." decimal,
 // optional sign, optional exponent; surrounding blanks ignored). False for
 // empty or malformed text.

@@ -452,9 +452,7 @@ void Builder::limited9() {
     markPolygon(ar);
     float len = arcLength(ar);
     leftLine(qx(X), qy(Y), keelX(), keelY());
-    float straightLen = sng(squareRoot((static_cast<double>(w_) - X) * (w_ - X) + static_cast<double>(Y) * Y));
-    results(2.0 * (len + static_cast<double>(straightLen)) + k_,
-            h + arcTangent((static_cast<double>(d_) - Y) / X));
+    results(2.0 * (len + SegmentLength(X, Y, w_, 0)) + k_, h + arcTangent((static_cast<double>(d_) - Y) / X));
   } else {
     const bool met = searchP(q.rspY, d_, [&](float t) {
       Y = t;
@@ -469,8 +467,7 @@ void Builder::limited9() {
     leftLine(pwX(), wlY_, qx(X), qy(Y));
     OutlinePiece& ar = arc(qx(X), qy(Y), keelX(), keelY(), c, h, true);
     markPolygon(ar);
-    float straightLen = sng(squareRoot(static_cast<double>(X) * X + (static_cast<double>(d_) - Y) * (d_ - Y)));
-    results(2.0 * (arcLength(ar) + static_cast<double>(straightLen)) + k_, B);
+    results(2.0 * (arcLength(ar) + SegmentLength(0, d_, X, Y)) + k_, B);
   }
   keelLine();
 }
@@ -488,20 +485,16 @@ void Builder::limited10() {
     OutlinePiece& ar = arc(pwX(), wlY_, qx(q.rspX), qy(q.rspY), c, h, true);
     float len = arcLength(ar);
     leftLine(qx(q.rspX), qy(q.rspY), keelX(), keelY());
-    float straightLen = sng(squareRoot((static_cast<double>(w_) - q.rspX) * (w_ - q.rspX) +
-                                      static_cast<double>(q.rspY) * q.rspY));
     double ang = q.rQuadCrossX > 0.001
                      ? arcTangent((static_cast<double>(d_) - q.rQuadCrossY) / q.rQuadCrossX)
                      : static_cast<double>(in_.B);
-    results(2.0 * (len + static_cast<double>(straightLen)) + k_, ang);
+    results(2.0 * (len + SegmentLength(q.rspX, q.rspY, w_, 0)) + k_, ang);
   } else {
     float c = sng(squareRoot((static_cast<double>(w_) - q.rspX) * (w_ - q.rspX) +
                             static_cast<double>(q.rspY) * q.rspY));
     leftLine(pwX(), wlY_, qx(q.rspX), qy(q.rspY));
     OutlinePiece& ar = arc(qx(q.rspX), qy(q.rspY), keelX(), keelY(), c, h, true);
-    float straightLen = sng(squareRoot(static_cast<double>(q.rspX) * q.rspX +
-                                      (static_cast<double>(d_) - q.rspY) * (d_ - q.rspY)));
-    results(2.0 * (arcLength(ar) + static_cast<double>(straightLen)) + k_, in_.B);
+    results(2.0 * (arcLength(ar) + SegmentLength(0, d_, q.rspX, q.rspY)) + k_, in_.B);
   }
   keelLine();
 }
@@ -533,9 +526,8 @@ void Builder::limited11() {
     len = arcLength(ar);
   }
   leftLine(qx(p2x), qy(p2y), keelX(), keelY());
-  float toP1 = rDistance(0, d_, p1x, p1y);
-  float fromP2 = rDistance(p2x, p2y, w_, 0);
-  results(2.0 * (static_cast<double>(len) + toP1 + fromP2) + k_, B);
+  results(2.0 * (static_cast<double>(len) + SegmentLength(0, d_, p1x, p1y) + SegmentLength(p2x, p2y, w_, 0)) + k_,
+          B);
   keelLine();
 }
 
@@ -571,10 +563,8 @@ void Builder::limited13() {
     leftLine(pwX(), wlY_, qx(X), qy(Y), PieceColour::kTooLarge);
     leftLine(qx(X), qy(Y), keelX(), keelY(), PieceColour::kTooLarge);
     keelLine(PieceColour::kTooLarge);
-    float l1 = rDistance(0, d_, X, Y);
-    float l2 = rDistance(X, Y, w_, 0);
     double ang = X != 0 ? arcTangent((static_cast<double>(d_) - Y) / X) : kHalfPi;
-    results(2.0 * (static_cast<double>(l1) + l2) + k_, ang);
+    results(2.0 * (SegmentLength(0, d_, X, Y) + SegmentLength(X, Y, w_, 0)) + k_, ang);
     return;
   }
   trapezoid(PieceColour::kTooLarge);

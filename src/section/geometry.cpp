@@ -33,11 +33,13 @@ double atanRatio(double num, double den) {
 
 }  // namespace
 
-float rDistance(float x1, float y1, float x2, float y2) {
+double SegmentLength(float x1, float y1, float x2, float y2) {
   const double dx = static_cast<double>(x1) - x2;
   const double dy = static_cast<double>(y1) - y2;
-  return sng(squareRoot(dx * dx + dy * dy));
+  return squareRoot(dx * dx + dy * dy);
 }
+
+float rDistance(float x1, float y1, float x2, float y2) { return sng(SegmentLength(x1, y1, x2, y2)); }
 
 float rArcRadius(float chord, float halfAngle) {
   const double s = sine(static_cast<double>(halfAngle));
@@ -115,7 +117,7 @@ float rIsoSide(DesignState& ds, float area, float halfAngle, float chord, float 
   double seg = 0;
   if (sinH != 0) {
     const double twoH = 2.0 * static_cast<double>(halfAngle);
-    seg = static_cast<double>(chord) * chord / (8.0 * sinH * sinH) * (twoH - sine(twoH));
+    seg = sng(static_cast<double>(chord) * chord / (8.0 * sinH * sinH) * (twoH - sine(twoH)));
   }
   const double denom = seg - bigArea;
   if (denom == 0) return 0;  // no corner to shrink (a zero half-angle)

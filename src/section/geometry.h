@@ -15,7 +15,10 @@ namespace sw {
 
 struct DesignState;
 
-// Distance between (x1, y1) and (x2, y2).
+// Distance between (x1, y1) and (x2, y2), in double: a straight piece's
+// length as a girth sums it, unrounded.
+double SegmentLength(float x1, float y1, float x2, float y2);
+// The same rounded to single.
 float rDistance(float x1, float y1, float x2, float y2);
 
 // Radius of the arc on `chord` with half of its central angle `halfAngle`;

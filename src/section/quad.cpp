@@ -21,22 +21,23 @@ double positiveRoot(double qa, double qb, double qc) {
   return r1 > 0 ? r1 : r2;
 }
 
-// tan(pi/2 - angle), the difference rounded to single first. An angle of 0
-// (a vertical keel line, a horizontal water line) would round the difference
-// up past pi/2 and flip the tangent to a huge negative number, which puts
-// the crossing far outside the frame; the line then misses its end point
-// like any steep limit line does (case 1 or 2).
+// tan(pi/2 - angle) held in single, the difference rounded to single
+// first. An angle of 0 (a vertical keel line, a horizontal water line) would
+// round the difference up past pi/2 and flip the tangent to a huge negative
+// number, which puts the crossing far outside the frame; the line then
+// misses its end point like any steep limit line does (case 1 or 2).
 double limitSlope(float angle) {
   const float diff = sng(kPi / 2 - angle);
   if (static_cast<double>(diff) >= kPi / 2) return HUGE_VAL;
-  return tangent(static_cast<double>(diff));
+  return sng(tangent(static_cast<double>(diff)));
 }
 
 }  // namespace
 
 void CalcQuadGeometry(DesignState& ds, float& w, float& d, float& keelAngle, float& waterAngle) {
   QuadGeometry& q = ds.quad;
-  const double tiny = (static_cast<double>(w) + d) * 0.00001;
+  // Every value this geometry names is held in single, its locals too.
+  const double tiny = sng((static_cast<double>(w) + d) * 0.00001);
 
   // iQuadCase and rQuadLongTanLen are deliberately not reset: after w = 0 or
   // d = 0 below, iQuadCase still holds the case of the previous call (of
@@ -101,11 +102,12 @@ void CalcQuadGeometry(DesignState& ds, float& w, float& d, float& keelAngle, flo
       q.rspX = sng(wd);
       q.rspY = sng(yc - len);
     } else {
-      const double m = yc / (xc - wd);
-      const double c = wd * yc / (wd - xc);
-      const double qa = m * m + 1;
-      const double qb = 2 * m * c - 2 * xc - 2 * yc * m;
-      const double qc = c * c - 2 * yc * c - (len * len - xc * xc - yc * yc);
+      // The line and the coefficients are singles, as every value named here.
+      const double m = sng(yc / (xc - wd));
+      const double c = sng(wd * yc / (wd - xc));
+      const double qa = sng(m * m + 1);
+      const double qb = sng(2 * m * c - 2 * xc - 2 * yc * m);
+      const double qc = sng(c * c - 2 * yc * c - (len * len - xc * xc - yc * yc));
       if (qb == 0 && (qa == 0 || qc == 0)) {
         q.rspX = 0;
       } else {
@@ -122,11 +124,11 @@ void CalcQuadGeometry(DesignState& ds, float& w, float& d, float& keelAngle, flo
       q.rspY = sng(dd);
       q.rspX = sng(xc + q.rQuadShortTanLen);
     } else {
-      const double m = xc / (yc - dd);
-      const double c = dd * xc / (dd - yc);
-      double qa = m * m + 1;
-      double qb = 2 * m * c - 2 * yc - 2 * xc * m;
-      double qc = c * c - 2 * xc * c - wd * wd + 2 * xc * wd;
+      const double m = sng(xc / (yc - dd));
+      const double c = sng(dd * xc / (dd - yc));
+      double qa = sng(m * m + 1);
+      double qb = sng(2 * m * c - 2 * yc - 2 * xc * m);
+      double qc = sng(c * c - 2 * xc * c - wd * wd + 2 * xc * wd);
       if (std::fabs(qa) < tiny) qa = 0;
       if (std::fabs(qb) < tiny) qb = 0;
       if (std::fabs(qc) < tiny) qc = 0;

@@ -42,9 +42,10 @@ struct ArcSearch {
 // Bisection on the arc's angle between its waterline end and its keel end
 // for the point at offset X; the height of the last point is the answer.
 ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps, float tol) {
-  const float turn = p.full ? sng(kPi) : 0.0f;
-  float tW = sng(static_cast<double>(p.phi1) + turn);
-  float tK = sng(static_cast<double>(p.phi2) + turn);
+  // A full arc's end angles lie half a turn on, by pi in double.
+  const double turn = p.full ? kPi : 0.0;
+  float tW = sng(p.phi1 + turn);
+  float tK = sng(p.phi2 + turn);
   float t = tW;
   float o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
   ArcSearch res;

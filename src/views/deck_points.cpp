@@ -1,7 +1,6 @@
 #include "views/deck_points.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "model/curves.h"
 #include "model/formatting.h"
@@ -12,18 +11,9 @@ namespace sw {
 
 namespace {
 
-std::string entryPrefix(int16_t station) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "Pos %03d  Ht ", static_cast<int>(station));
-  return buf;
-}
+std::string entryPrefix(int16_t station) { return "Pos " + paddedDigits(station, 3) + "  Ht "; }
 
-std::string heightPattern(float height) {
-  const double r = roundHalfUp(height, 1);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04.1f", r);
-  return buf;
-}
+std::string heightPattern(float height) { return fixedText(roundHalfUp(height, 1), 1, 4); }
 
 }  // namespace
 

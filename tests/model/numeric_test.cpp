@@ -42,15 +42,36 @@ TEST(Numeric, NumberTextForms) {
   EXPECT_EQ(strText(-2.5f), "-2.5");
 }
 
+// Fixed decimals and zero-padded digits, as printf's "%0*.*f" and "%0*d"
+// would give them in the C locale.
+TEST(Numeric, FixedAndPaddedText) {
+  struct Fixed { double x; int decimals, width; const char* text; } fixed[] = {
+      {0.537, 3, 0, "0.537"},   {0.0625, 3, 0, "0.062"},  {0.0635, 3, 0, "0.064"},
+      {31.25, 1, 4, "31.2"},    {5.3, 1, 4, "05.3"},      {-5.3, 1, 5, "-05.3"},
+      {-0.04, 1, 0, "-0.0"},    {150, 1, 4, "150.0"},     {123456.5, 0, 0, "123456"},
+      {1e20, 2, 0, "100000000000000000000.00"}};
+  for (const Fixed& c : fixed) EXPECT_EQ(fixedText(c.x, c.decimals, c.width), c.text) << c.x;
+  struct Padded { long long v; int width; const char* text; } padded[] = {
+      {7, 3, "007"}, {-7, 3, "-07"}, {1234, 2, "1234"}, {0, 2, "00"}, {5, 0, "5"}};
+  for (const Padded& c : padded) EXPECT_EQ(paddedDigits(c.v, c.width), c.text) << c.v;
+}
+
 TEST(Numeric, TextIgnoresTheLocale) {
-  const char* old = std::setlocale(LC_NUMERIC, nullptr);
+  const char* old = std::setlocale(LC_ALL, nullptr);
   std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
   EXPECT_EQ(numText(0.5f), "0.5");
+  EXPECT_EQ(numText(1234567.0), "1234567");
+  EXPECT_EQ(numText(1.5e-7), "1.5E-07");
+  EXPECT_EQ(fixedText(0.537, 3), "0.537");
+  EXPECT_EQ(fixedText(31.2, 1, 4), "31.2");
+  EXPECT_EQ(paddedDigits(1234567, 9), "001234567");
   double v = 0;
   EXPECT_TRUE(parseNumber("1.25", v));
   EXPECT_DOUBLE_EQ(v, 1.25);
-  std::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_FALSE(parseNumber("1,25", v));
+  EXPECT_DOUBLE_EQ(val("2.5"), 2.5);
+  std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(Numeric, ParseAndVal) {
