@@ -86,6 +86,8 @@ frmHome::frmHome(Navigator& nav, DesignState& ds) : Screen(nav, ds, /*closeBox=*
   txtEndHump->onChange = [this] { txtEndHump_Change(); };
   txtStartHump->onLostFocus = [this] { txtStartHump_LostFocus(); };
   txtEndHump->onLostFocus = [this] { txtEndHump_LostFocus(); };
+  nameAfter(txtStartHump, lblStartHump[0]);
+  nameAfter(txtEndHump, lblStartHump[1]);
   setHumpBoxesVisible(false);
 
   fraPref = place<Frame>(8820, 1050, 1800, 1590, QString("Preferences"));

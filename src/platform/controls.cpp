@@ -23,6 +23,19 @@
 
 namespace sw::ui {
 
+// ---------------------------------------------------------------- names
+
+void nameAfter(QWidget* control, const QString& caption) {
+  QString name = caption;
+  name.remove(QLatin1Char('&'));
+  control->setAccessibleName(name.simplified());
+}
+
+void nameAfter(QWidget* control, QLabel* caption) {
+  nameAfter(control, caption->text());
+  caption->setBuddy(control);
+}
+
 // ---------------------------------------------------------------- EntryBox
 
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
@@ -214,10 +227,11 @@ void Frame::setCaptionColours(const QColor& text, const QColor& back) {
   update();
 }
 
-QColor Frame::captionBack() const {
+CaptionLook Frame::captionLook() const {
   const QColor back = captionBack_.isValid() ? captionBack_ : palette().color(QPalette::Window);
-  if (!isEnabled() || !captionText_.isValid()) return back;
-  return captionBackFor(captionText_, back);
+  if (!isEnabled() || !captionText_.isValid())
+    return {palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText), back};
+  return captionLookFor(captionText_, back);
 }
 
 void Frame::paintEvent(QPaintEvent*) {
@@ -233,12 +247,9 @@ void Frame::paintEvent(QPaintEvent*) {
   if (!caption_.isEmpty()) {
     const int w = fm.horizontalAdvance(caption_);
     const QRect textRect(7, 0, w + 4, fm.height());
-    const QColor text = isEnabled() && captionText_.isValid()
-                            ? captionText_
-                            : palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                              QPalette::WindowText);
-    p.fillRect(textRect, captionBack());
-    p.setPen(text);
+    const CaptionLook look = captionLook();
+    p.fillRect(textRect, look.back);
+    p.setPen(look.text);
     p.drawText(textRect, Qt::AlignCenter, caption_);
   }
 }

@@ -13,9 +13,18 @@
 #include <functional>
 #include <string>
 
+#include "platform/style.h"
+
 namespace sw::ui {
 
 using Handler = std::function<void()>;
+
+// Names an entry box, list, combo or bar after its caption, so a screen
+// reader says what it is and a test driver can find it: the caption's text
+// on one line, mnemonics left out. A label caption also becomes the
+// control's buddy.
+void nameAfter(QWidget* control, const QString& caption);
+void nameAfter(QWidget* control, QLabel* caption);
 
 // A text box.
 // - Key filter: refused characters are dropped, nothing else; Backspace,
@@ -124,13 +133,12 @@ class Frame : public QWidget {
   void setCaption(const QString& caption);
   QString caption() const { return caption_; }
   // The caption's own colours, leaving the controls inside the frame alone;
-  // an invalid back colour keeps the frame's background behind it. A text
-  // colour that reads poorly on that background gets the style layer's
-  // caption chip.
+  // an invalid back colour keeps the frame's background behind it. The
+  // style layer's caption rule decides how the caption is shown on it.
   void setCaptionColours(const QColor& text, const QColor& back = QColor());
   QColor captionText() const { return captionText_; }
-  // What is painted behind the caption.
-  QColor captionBack() const;
+  // How the caption is painted: its colour and what stands behind it.
+  CaptionLook captionLook() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

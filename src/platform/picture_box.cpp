@@ -15,6 +15,15 @@ namespace {
 
 bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
+// The pixel of a device coordinate across a picture `n` pixels wide: its
+// floor, except that the far edge itself (n, up to the rounding of the scale)
+// is the last pixel.
+int pixelOf(double d, int n) {
+  const double cell = std::floor(d);
+  if (cell == n && d - n <= 1e-9 * n) return n - 1;
+  return static_cast<int>(cell);
+}
+
 // Liang-Barsky: clip the segment a-b to the rectangle; false when nothing
 // of it is inside.
 bool clipSegment(QPointF& a, QPointF& b, const QRectF& r) {
@@ -154,9 +163,11 @@ void PictureBox::strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted)
   if (dotted) pen.setStyle(Qt::DotLine);
   p.setPen(pen);
   // A point lands in the pixel that contains it: pixel (i, j) covers
-  // [i, i+1) x [j, j+1) of the device frame.
-  auto pixel = [](QPointF q) {
-    return QPoint(static_cast<int>(std::floor(q.x())), static_cast<int>(std::floor(q.y())));
+  // [i, i+1) x [j, j+1) of the device frame, and the last column and row
+  // also hold the far edges, so the whole scale (0 to the scale width and
+  // height) lies inside the picture.
+  auto pixel = [this](QPointF q) {
+    return QPoint(pixelOf(q.x(), image_.width()), pixelOf(q.y(), image_.height()));
   };
   const QRectF bounds(-2, -2, image_.width() + 4, image_.height() + 4);
   if (bounds.contains(a) && bounds.contains(b) && pixel(a) == pixel(b)) {

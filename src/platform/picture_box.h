@@ -1,9 +1,10 @@
 // A picture box: a persistent image behind a widget, drawn on in user units
 // (a scale width and height with the origin at the top left and y down).
-// What is drawn stays until Cls clears it. Lines are one device pixel wide
-// at any scale; arcs are drawn as polylines with real-valued vertices, so
-// huge radii and odd angles are drawn where they belong. Colours are
-// &HBBGGRR.
+// What is drawn stays until Cls clears it. The scale spans the whole
+// picture: a stroke at the scale width or height is drawn in the last column
+// or row. Lines are one device pixel wide at any scale; arcs are drawn as
+// polylines with real-valued vertices, so huge radii and odd angles are
+// drawn where they belong. Colours are &HBBGGRR.
 #pragma once
 
 #include <QImage>

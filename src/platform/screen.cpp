@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/controls.h"
 #include "platform/navigator.h"
@@ -46,7 +49,49 @@ void Screen::setCaption(const std::string& caption) {
 std::string Screen::caption() const { return windowTitle().toStdString(); }
 
 void Screen::setTwipSize(int width, int height) {
-  setFixedSize(twipsToPixels(width), twipsToPixels(height));
+  laidOut_ = QSize(twipsToPixels(width), twipsToPixels(height));
+  setFixedSize(laidOut_);
+  centreOnDisplay();
+}
+
+void Screen::setVisible(bool visible) {
+  if (visible && !scrollArea_) fitOnDisplay();
+  QWidget::setVisible(visible);
+}
+
+void Screen::fitOnDisplay() {
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!s || laidOut_.isEmpty()) return;
+  // The room for the client area: the available area less the window frame.
+  QSize room = s->availableGeometry().size();
+  if (windowHandle()) {
+    const QMargins m = windowHandle()->frameMargins();
+    room -= QSize(m.left() + m.right(), m.top() + m.bottom());
+  }
+  if (laidOut_.width() <= room.width() && laidOut_.height() <= room.height()) return;
+  auto* content = new QWidget;
+  content->setFixedSize(laidOut_);
+  // The controls keep their places, their shown or hidden state and their
+  // order (which is the tab order).
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->isWindow()) continue;
+    const bool hidden = w->isHidden();
+    const QRect place = w->geometry();
+    w->setParent(content);
+    w->setGeometry(place);
+    w->setVisible(!hidden);
+  }
+  scrollArea_ = new QScrollArea(this);
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  // The face behind the controls, as on the screen itself.
+  content->setAutoFillBackground(true);
+  scrollArea_->setWidget(content);
+  // Both bars may be needed: the shown size leaves room for them.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QSize shown(std::min(laidOut_.width() + bar, room.width()), std::min(laidOut_.height() + bar, room.height()));
+  setFixedSize(shown);
+  scrollArea_->setGeometry(rect());
+  scrollArea_->show();
   centreOnDisplay();
 }
 
@@ -57,9 +102,12 @@ void Screen::centreOnDisplay() {
   move(avail.center() - QPoint(width() / 2, height() / 2));
 }
 
+QWidget* Screen::layoutRoot() { return scrollArea_ ? scrollArea_->widget() : this; }
+
 void Screen::setTwipGeometry(QWidget* w, int left, int top, int width, int height) {
   QRect r = twipRect(left, top, width, height);
-  if (QWidget* p = w->parentWidget(); p && p != this) r.translate(-p->mapTo(this, QPoint(0, 0)));
+  QWidget* root = layoutRoot();
+  if (QWidget* p = w->parentWidget(); p && p != root) r.translate(-p->mapTo(root, QPoint(0, 0)));
   w->setGeometry(r);
 }
 
@@ -95,7 +143,7 @@ namespace sw::ui {
 void Screen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Captions coloured past the style layer are judged too.
-  for (QWidget* w : findChildren<QWidget*>()) keepCaptionReadable(w);
+  judgeCaptionsOn(this);
 }
 
 }  // namespace sw::ui

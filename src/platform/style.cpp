@@ -1,8 +1,11 @@
 #include "platform/style.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -29,11 +32,16 @@ int captionRoom(QWidget* w) {
   return std::min(room, w->window()->width() - left) - 1;
 }
 
-// What a caption's chip replaced: whether the caption was on the chip, had
-// a fill of its own and in which colour.
+// Whether the caption stands on its chip.
 constexpr const char* kOnChip = "swCaptionOnChip";
-constexpr const char* kOwnFill = "swCaptionOwnFill";
-constexpr const char* kOwnWindow = "swCaptionOwnWindow";
+// The caption colour the screen named.
+constexpr const char* kNamed = "swCaptionNamed";
+
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::ButtonText, QPalette::Text};
+
+bool isTextRole(QPalette::ColorRole role) {
+  return std::find(std::begin(kTextRoles), std::end(kTextRoles), role) != std::end(kTextRoles);
+}
 
 bool isCaption(const QWidget* w) {
   return qobject_cast<const QLabel*>(w) || qobject_cast<const QCheckBox*>(w) ||
@@ -49,38 +57,49 @@ double luminance(const QColor& c) {
   return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
-// The colour painted behind a caption: its own fill (the one under the
-// chip, when it has one), else the nearest filled ancestor's, else the
-// window's.
+QString captionOf(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  return {};
+}
+
+// The colour painted behind a caption: its own fill, else the nearest
+// filled ancestor's, else the window's.
 QColor backgroundBehind(const QWidget* w) {
-  if (hasCaptionChip(w)) {
-    if (w->property(kOwnFill).toBool()) return w->property(kOwnWindow).value<QColor>();
-  } else if (w->autoFillBackground()) {
-    return w->palette().color(w->backgroundRole());
-  }
+  if (w->autoFillBackground()) return w->palette().color(w->backgroundRole());
   for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
     if (p->autoFillBackground() || p->isWindow()) return p->palette().color(p->backgroundRole());
   return fromBgr(kButtonFace);
 }
 
+// Paints the chip behind a caption that has one, over whatever it stands
+// on, and only while it has text to read (a readout emptied by the screen
+// leaves no dark patch). The caption then paints itself over the chip.
+class ChipPainter : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && o->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(o);
+      if (hasCaptionChip(w) && !captionOf(w).isEmpty()) QPainter(w).fillRect(w->rect(), fromBgr(kCaptionChip));
+    }
+    return false;
+  }
+};
+
+ChipPainter& chipPainter() {
+  static ChipPainter painter;
+  return painter;
+}
+
 void setChip(QWidget* w, bool on) {
   if (on == hasCaptionChip(w)) return;
-  // The role a widget fills its background with (a check box's is not
-  // always the window's).
-  const QPalette::ColorRole role = w->backgroundRole();
-  QPalette p = w->palette();
-  if (on) {
-    w->setProperty(kOwnFill, w->autoFillBackground());
-    w->setProperty(kOwnWindow, p.color(role));
-    p.setColor(role, fromBgr(kCaptionChip));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-  } else {
-    p.setColor(role, w->property(kOwnWindow).value<QColor>());
-    w->setPalette(p);
-    w->setAutoFillBackground(w->property(kOwnFill).toBool());
-  }
   w->setProperty(kOnChip, on);
+  if (on) {
+    w->installEventFilter(&chipPainter());
+  } else {
+    w->removeEventFilter(&chipPainter());
+  }
+  w->update();
 }
 
 }  // namespace
@@ -90,8 +109,20 @@ double contrastRatio(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor captionBackFor(const QColor& text, const QColor& back) {
-  return contrastRatio(text, back) < kMinCaptionContrast ? fromBgr(kCaptionChip) : back;
+CaptionLook captionLookFor(const QColor& text, const QColor& back) {
+  if (contrastRatio(text, back) >= kMinCaptionContrast) return {text, back, false};
+  const QColor chip = fromBgr(kCaptionChip);
+  if (luminance(text) > luminance(back) && contrastRatio(text, chip) >= kMinCaptionContrast)
+    return {text, chip, true};
+  // The channels scaled down together by n / 255 keep the hue; the first
+  // (lightest) shade that reads is taken.
+  auto scaled = [](int c, int n) { return (c * n + 127) / 255; };
+  for (int n = 254; n >= 0; --n) {
+    const QColor shade(scaled(text.red(), n), scaled(text.green(), n), scaled(text.blue(), n));
+    if (contrastRatio(shade, back) >= kMinCaptionContrast) return {shade, back, false};
+  }
+  // A ground too dark for any shade to read on.
+  return {text, chip, true};
 }
 
 void applyButtonFace(QWidget* screen) {
@@ -110,44 +141,62 @@ void applyButtonFace(QWidget* screen) {
 
 bool hasCaptionChip(const QWidget* w) { return w->property(kOnChip).toBool(); }
 
+void judgeCaptionsOn(QWidget* w) {
+  keepCaptionReadable(w);
+  for (QWidget* c : w->findChildren<QWidget*>()) keepCaptionReadable(c);
+}
+
+QColor namedCaptionColour(const QWidget* w) {
+  const QVariant named = w->property(kNamed);
+  return named.isValid() ? named.value<QColor>() : w->palette().color(QPalette::Active, w->foregroundRole());
+}
+
 void keepCaptionReadable(QWidget* w) {
   if (!isCaption(w)) return;
-  const QColor text = w->palette().color(QPalette::Active, w->foregroundRole());
-  setChip(w, contrastRatio(text, backgroundBehind(w)) < kMinCaptionContrast);
+  const QColor named = namedCaptionColour(w);
+  w->setProperty(kNamed, named);
+  const CaptionLook look = captionLookFor(named, backgroundBehind(w));
+  setChip(w, look.onChip);
+  if (w->palette().color(QPalette::Active, w->foregroundRole()) == look.text) return;
+  // The shade is the caption's colour while the widget is active; a greyed
+  // caption keeps the colour it had.
+  QPalette p = w->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive})
+    for (auto role : kTextRoles) p.setColor(group, role, look.text);
+  w->setPalette(p);
 }
 
 void setRoleColour(QWidget* w, QPalette::ColorRole role, int32_t bgr) {
-  // A new background is judged afresh, without the chip.
-  if (role == w->backgroundRole()) setChip(w, false);
+  if (isTextRole(role) && role == w->foregroundRole()) w->setProperty(kNamed, fromBgr(bgr));
   QPalette p = w->palette();
   p.setColor(role, fromBgr(bgr));
   w->setPalette(p);
-  keepCaptionReadable(w);
+  // A new background is judged afresh.
+  judgeCaptionsOn(w);
 }
 
 void fillRole(QWidget* w, QPalette::ColorRole role, int32_t bgr) {
-  if (role == w->backgroundRole()) setChip(w, false);
   QPalette p = w->palette();
   p.setColor(role, fromBgr(bgr));
   w->setPalette(p);
   w->setAutoFillBackground(true);
-  keepCaptionReadable(w);
+  judgeCaptionsOn(w);
 }
 
 void setTextColour(QWidget* w, int32_t bgr) {
+  w->setProperty(kNamed, fromBgr(bgr));
   QPalette p = w->palette();
-  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(role, fromBgr(bgr));
+  for (auto role : kTextRoles) p.setColor(role, fromBgr(bgr));
   w->setPalette(p);
   keepCaptionReadable(w);
 }
 
 void setBackColour(QWidget* w, int32_t bgr) {
-  setChip(w, false);
   QPalette p = w->palette();
   for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, fromBgr(bgr));
   w->setPalette(p);
   w->setAutoFillBackground(true);
-  keepCaptionReadable(w);
+  judgeCaptionsOn(w);
 }
 
 void setBoxColours(QWidget* box, int32_t back, int32_t text) {
@@ -171,13 +220,44 @@ void setBold(QWidget* w) {
   w->setFont(f);
 }
 
-void fitCaption(QWidget* w, const QString& caption) {
-  QFont f = w->font();
+namespace {
+
+// Whether the caption reads whole in its place in font `f`: as wide as its
+// room at most and, wrapped where the label wraps, no taller than the label.
+bool captionFits(QWidget* w, const QFont& f, const QString& caption) {
+  const QFontMetrics fm(f);
   const int room = captionRoom(w);
-  for (int i = 0; i < 12 && QFontMetrics(f).horizontalAdvance(caption) > room; ++i) {
-    f.setPointSizeF(f.pointSizeF() - 0.25);
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    const int flags = l->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect r = fm.boundingRect(QRect(0, 0, room, 1 << 16), flags, caption);
+    return r.width() <= room && r.height() <= l->contentsRect().height();
   }
-  w->setFont(f);
+  return fm.horizontalAdvance(caption) <= room;
+}
+
+// The caption's font made smaller (in quarter points, at most 3 points)
+// until it fits.
+QFont fittedFont(QWidget* w, const QString& caption) {
+  QFont f = w->font();
+  for (int i = 0; i < 12 && !captionFits(w, f, caption); ++i) f.setPointSizeF(f.pointSizeF() - 0.25);
+  return f;
+}
+
+}  // namespace
+
+void fitCaption(QWidget* w, const QString& caption) { w->setFont(fittedFont(w, caption)); }
+
+void fitCaptionsAlike(std::initializer_list<QWidget*> captions) {
+  double points = 0;
+  for (QWidget* w : captions) {
+    const double p = fittedFont(w, captionOf(w)).pointSizeF();
+    points = points == 0 ? p : std::min(points, p);
+  }
+  for (QWidget* w : captions) {
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    w->setFont(f);
+  }
 }
 
 int32_t toBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }

@@ -9,13 +9,23 @@
 //   captions and drawings were chosen against; a picture's Cls, and so the
 //   movie's erase, clears to it. Give a control another background only
 //   where its own colour is named (setBackColour, fillRole, setBoxColours).
-// - Readable captions. A label, check box or option button whose caption
-//   colour is set here (setTextColour, or setRoleColour on a text role), and
-//   a Frame's caption (setCaptionColours), keep that colour; where it has a
-//   contrast ratio below kMinCaptionContrast against what lies behind it,
-//   the caption gets a dark chip (kCaptionChip) behind it. A later colour
-//   or background (setBackColour) is judged again, so a caption that turns
-//   readable loses its chip. Do not paint chips by hand.
+// - Readable captions, one rule. A label, check box or option button whose
+//   caption colour is set here (setTextColour, or setRoleColour on a text
+//   role), and a Frame's caption (setCaptionColours), is judged against
+//   what it stands on (its own fill, else the nearest filled ancestor's):
+//   * a colour that reads at kMinCaptionContrast or more is shown as named;
+//   * a colour lighter than its ground (white, the yellows, light green,
+//     cyan, pure green) stands on the dark chip (kCaptionChip), unchanged;
+//   * a colour darker than its ground (red, orange, rust, magenta, dark
+//     green) is shaded darker, its channels scaled down together so the hue
+//     stays, until it reads at kMinCaptionContrast.
+//   The chip is painted only while the caption has text. Every caption of
+//   a screen is judged when it is shown, and again wherever its colour or
+//   the ground under it is set here (setBackColour, fillRole on it or on a
+//   control it stands on), always from the colour the screen named
+//   (namedCaptionColour), never from a shade. The two half angles of the
+//   plan view are an example: orange and rust are both darker than the
+//   silver and are both shaded. Do not paint chips or shades by hand.
 // - Enter commits a box. On a screen without a default button, Enter in an
 //   EntryBox runs its LostFocus handler once and leaves the focus in the box
 //   with its text selected; with a default button (Screen::setDefaultButton)
@@ -28,6 +38,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <initializer_list>
 
 #include "model/colours.h"
 #include "platform/colour.h"
@@ -40,18 +51,23 @@ inline constexpr int32_t kButtonFace = colour::kSilver;
 inline constexpr int32_t kGreyedText = colour::kGrey;
 // Behind a caption whose colour reads poorly on its background.
 inline constexpr int32_t kCaptionChip = colour::kCharcoal;
-// Below this contrast ratio (relative luminance, 1 to 21) a caption gets its
-// chip.
-inline constexpr double kMinCaptionContrast = 1.6;
+// The least contrast ratio (relative luminance, 1 to 21) of a caption and
+// what it stands on: WCAG AA for text of the screens' size.
+inline constexpr double kMinCaptionContrast = 4.5;
 
 // The contrast ratio of two colours: (L1 + 0.05) / (L2 + 0.05) of their
 // relative luminances, the lighter over the darker.
 double contrastRatio(const QColor& a, const QColor& b);
 
-// The background a caption colour is judged against for a text of colour
-// `text` on `back`: `back` itself, or the chip when the two do not contrast
-// enough.
-QColor captionBackFor(const QColor& text, const QColor& back);
+// How a caption named in colour `text` is shown on `back` under the rule
+// above: the colour it is drawn in and what it stands on (`back`, or the
+// chip).
+struct CaptionLook {
+  QColor text;
+  QColor back;
+  bool onChip = false;
+};
+CaptionLook captionLookFor(const QColor& text, const QColor& back);
 
 // Puts a screen on the button face: window and button faces silver, bevel
 // shades derived from it, greyed text dark enough to read on it.
@@ -78,8 +94,15 @@ void setBoxColours(QWidget* box, int32_t back, int32_t text);
 // widgets are left alone): the chip when its caption colour does not
 // contrast enough with what lies behind it, none otherwise.
 void keepCaptionReadable(QWidget* w);
+// The chip rule for a widget and every caption standing on it (after its
+// background changed).
+void judgeCaptionsOn(QWidget* w);
 // True when the caption stands on its chip.
 bool hasCaptionChip(const QWidget* w);
+// The caption colour the screen named for the widget (what it is shown in
+// may be a darker shade of it); the palette's text colour when none was
+// named.
+QColor namedCaptionColour(const QWidget* w);
 
 // The widget's font at that size in points, bold or not, in `family` when
 // one is given.
@@ -90,8 +113,12 @@ void setBold(QWidget* w);
 
 // A caption that does not fit its place gets a smaller font (in quarter
 // points, at most 3 points smaller), so that it reads whole at the place it
-// was laid out for.
+// was laid out for: no wider than its room and, where a label wraps it, no
+// taller than the label.
 void fitCaption(QWidget* w, const QString& caption);
+// Captions that are read as one column share one size: the largest at
+// which every one of them fits (each judged with its own text).
+void fitCaptionsAlike(std::initializer_list<QWidget*> captions);
 
 // A screen colour as &HBBGGRR.
 int32_t toBgr(const QColor& c);

@@ -10,9 +10,6 @@ namespace sw {
 
 namespace {
 
-// A range box's text read as a whole number (the boxes take digits only).
-int16_t boxNumber(const std::string& text) { return cint(val(text)); }
-
 std::string wholeText(int16_t v) { return numText(static_cast<int>(v)); }
 
 // Loads the station and solves and draws it in `colour` with `mode`.
@@ -53,70 +50,19 @@ double surfaceTerm(const Member& a, const Member& b, double spacing) {
 }  // namespace
 
 unsigned CommitRangeStart(DesignState& ds, LiveRange& r, RangeTexts& t) {
-  unsigned shown = 0;
-  if (!t.start.empty()) {
-    r.iStart = boxNumber(t.start);
-  } else {
-    r.iStart = r.iStop = r.iSkip = -1;
-    t.stop.clear();
-    t.skip.clear();
-    shown |= kShowRangeStop | kShowRangeSkip;
-  }
-  if (r.iStart >= 0) {
-    if (r.iStart > ds.iLength) {
-      r.iStart = ds.iLength;
-      t.start = wholeText(r.iStart);
-      shown |= kShowRangeStart;
-    }
-    if (r.iStop > 0 && r.iStop < r.iStart) {
-      r.iStop = r.iStart;
-      t.stop = wholeText(r.iStop);
-      shown |= kShowRangeStop;
-    }
-  }
+  const unsigned shown = CommitStartBox(ds.iLength, {r.iStart, r.iStop, r.iSkip}, t);
   ds.iMultiStart = r.iStart;
   return shown;
 }
 
 unsigned CommitRangeStop(DesignState& ds, LiveRange& r, RangeTexts& t) {
-  unsigned shown = 0;
-  r.iStop = t.stop.empty() ? r.iStart : boxNumber(t.stop);
-  if (r.iStop == 0 || r.iStop == -1) {
-    r.iStop = r.iStart = -1;
-    t.start.clear();
-    t.stop.clear();
-    shown |= kShowRangeStart | kShowRangeStop;
-  }
-  if (r.iStop > ds.iLength) {
-    r.iStop = ds.iLength;
-    t.stop = wholeText(r.iStop);
-    shown |= kShowRangeStop;
-  }
-  if (r.iStop < r.iStart) {
-    r.iStart = r.iStop;
-    t.start = wholeText(r.iStart);
-    shown |= kShowRangeStart;
-  }
+  const unsigned shown = CommitStopBox(ds.iLength, {r.iStart, r.iStop, r.iSkip}, t);
   ds.iMultiStop = r.iStop;
   return shown;
 }
 
 unsigned CommitRangeSkip(DesignState& ds, LiveRange& r, RangeTexts& t) {
-  unsigned shown = 0;
-  if (!t.skip.empty()) {
-    r.iSkip = boxNumber(t.skip);
-    if (r.iSkip == 0) {
-      t.skip.clear();
-      shown |= kShowRangeSkip;
-    }
-  } else {
-    r.iSkip = 0;
-  }
-  if (r.iSkip > ds.iLength) {
-    r.iSkip = ds.iLength;
-    t.skip = wholeText(r.iSkip);
-    shown |= kShowRangeSkip;
-  }
+  const unsigned shown = CommitSkipBox(ds.iLength, {r.iStart, r.iStop, r.iSkip}, t);
   ds.iMultiSkip = r.iSkip;
   return shown;
 }

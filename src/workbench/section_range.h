@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/design_state.h"
+#include "model/range_boxes.h"
 #include "section/section_context.h"
 
 namespace sw {
@@ -22,29 +23,19 @@ struct LiveRange {
 };
 
 // The texts of the range boxes and of the range's wetted-surface box.
-struct RangeTexts {
-  std::string start, stop, skip, allWet;
+struct RangeTexts : RangeBoxTexts {
+  std::string allWet;
 };
 
-// Boxes a rule rewrote; the screen writes these back.
-enum RangeBoxes : unsigned {
-  kShowRangeStart = 1u << 0,
-  kShowRangeStop = 1u << 1,
-  kShowRangeSkip = 1u << 2,
-  kShowRangeAllWet = 1u << 3,
-  kShowRangeAll = kShowRangeStart | kShowRangeStop | kShowRangeSkip,
-};
+// Boxes a rule rewrote (model/range_boxes.h), and the wetted-surface box;
+// the screen writes these back.
+inline constexpr unsigned kShowRangeAllWet = 1u << 3;
 
-// Leaving "Start": its number becomes iStart, capped at the length, and
-// pulls a smaller positive stop up to it; an empty box empties the whole
-// range. iMultiStart remembers the start.
+// Leaving "Start", "End" and "Skip": the rules of model/range_boxes.h on the
+// live range, which the design then remembers (iMultiStart, iMultiStop,
+// iMultiSkip).
 unsigned CommitRangeStart(DesignState& ds, LiveRange& r, RangeTexts& t);
-// Leaving "End": its number becomes iStop (empty: the start), capped at the
-// length; a stop of 0 empties the range, a stop below the start pulls the
-// start down to it. iMultiStop remembers the stop.
 unsigned CommitRangeStop(DesignState& ds, LiveRange& r, RangeTexts& t);
-// Leaving "Skip": its number becomes iSkip (empty or 0: 0, and the box is
-// emptied), capped at the length. iMultiSkip remembers the skip.
 unsigned CommitRangeSkip(DesignState& ds, LiveRange& r, RangeTexts& t);
 
 // "Restore": the remembered range, a negative start raised to 0 and a stop

@@ -10,6 +10,7 @@
 #include "model/colours.h"
 #include "model/numeric.h"
 #include "platform/colour.h"
+#include "platform/style.h"
 #include "ui/screen_fixture.h"
 #include "workbench/screens/frmConstraints.h"
 #include "workbench/screens/frmCrossSec.h"
@@ -82,8 +83,8 @@ TEST_F(ConstraintsScreenTest, OpensWithItsControlsAndNoAngleLimitForAnUnsetDesig
   EXPECT_EQ(s.lblAreaTooSmallForWatAng->toolTip(),
             "Cross-sectional too small to rationally determine the water angle");
   EXPECT_EQ(s.txtAreaTooSmallForWatAng->toolTip(), "Generally just leave at a value of 15");
-  EXPECT_EQ(s.lblMaxWat->palette().color(QPalette::WindowText), screenColour(sw::colour::kRed));
-  EXPECT_EQ(s.lblMaxKeelAng->palette().color(QPalette::WindowText), screenColour(sw::colour::kBlue));
+  EXPECT_EQ(sw::ui::namedCaptionColour(s.lblMaxWat), screenColour(sw::colour::kRed));
+  EXPECT_EQ(sw::ui::namedCaptionColour(s.lblMaxKeelAng), screenColour(sw::colour::kBlue));
 
   const QString dir = qEnvironmentVariable("SW_SCREENSHOTS");
   if (!dir.isEmpty()) EXPECT_TRUE(s.grab().save(QDir(dir).filePath("constraints.png")));
@@ -226,7 +227,7 @@ TEST_F(ConstraintsScreenTest, ReturnOpensTheCrossSectionWithTheNewSettings) {
   ASSERT_NE(xs, nullptr);
   EXPECT_EQ(nav->currentId(), ScreenId::CrossSec);
   // A water-angle limit is active: "Include Straight Lines" turns green.
-  EXPECT_EQ(xs->chkIncStrPos->palette().color(QPalette::WindowText), screenColour(sw::colour::kGreen));
+  EXPECT_EQ(sw::ui::namedCaptionColour(xs->chkIncStrPos), screenColour(sw::colour::kGreen));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "model/numeric.h"
 #include "platform/colour.h"
 #include "platform/navigator.h"
+#include "platform/style.h"
 #include "platform/twips.h"
 #include "support/recording_surface.h"
 #include "support/scripted_services.h"
@@ -388,7 +389,7 @@ TEST_F(CrossSecScreenTest, SectionScale) {
 
 TEST_F(CrossSecScreenTest, StraightLinesCaptionColour) {
   auto captionColour = [](const frmCrossSec& s) {
-    const QColor c = s.chkIncStrPos->palette().color(QPalette::WindowText);
+    const QColor c = sw::ui::namedCaptionColour(s.chkIncStrPos);
     return c.red() | (c.green() << 8) | (c.blue() << 16);
   };
   EXPECT_EQ(captionColour(open()), sw::colour::kCyan);

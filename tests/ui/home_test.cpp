@@ -11,6 +11,7 @@
 #include "home/frmHome.h"
 #include "home/screen_registry.h"
 #include "platform/navigator.h"
+#include "platform/style.h"
 #include "support/scripted_services.h"
 #include "ui/screen_fixture.h"
 
@@ -148,7 +149,7 @@ TEST_F(HomeTest, ControlsAtTheirPlacesWithCaptionsAndTips) {
   EXPECT_EQ(h.lblTitle->font().pointSizeF(), 24);
   EXPECT_TRUE(h.lblTitle->font().bold());
   EXPECT_EQ(h.lblName->font().pointSizeF(), 18);
-  EXPECT_EQ(h.lblName->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(sw::ui::namedCaptionColour(h.lblName), QColor(0, 0, 255));
 }
 
 TEST_F(HomeTest, QuitAnsweredCancelKeepsTheScreenAndTheDesign) {

@@ -89,6 +89,34 @@ TEST_F(PictureTest, LineToStartsAtTheCurrentPointAndAPointMarksAPixel) {
   EXPECT_DOUBLE_EQ(pic.currentY(), 15);
 }
 
+// The scale spans the whole picture: strokes on its far edges are drawn in
+// the last column and row, at scales whose units do not divide the pixels
+// evenly too; a stroke short of the edge stays where it was.
+TEST_F(PictureTest, TheFarEdgesOfTheScaleAreInsideThePicture) {
+  struct Case {
+    double x1, y1, x2, y2;  // in parts of the scale
+    int px1, py1, px2, py2;  // the end pixels
+  } cases[] = {
+      {1, 0, 1, 1, 299, 0, 299, 199},        // down the right edge
+      {0, 1, 1, 1, 0, 199, 299, 199},        // along the bottom edge
+      {1, 1, 1, 1, 299, 199, 299, 199},      // the far corner as a point
+      {0.5, 0.5, 1, 1, 150, 100, 299, 199},  // into the far corner
+      {299.5 / 300, 0, 299.5 / 300, 0, 299, 0, 299, 0},
+      {0, 198.5 / 200, 0, 198.5 / 200, 0, 198, 0, 198},
+  };
+  for (double scaleWidth : {500.0, 7.0, 1.0 / 3}) {
+    const double scaleHeight = scaleWidth * 0.37;
+    pic.setScale(scaleWidth, scaleHeight);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << scaleWidth << ": " << c.x1 << ", " << c.y1 << " to " << c.x2 << ", " << c.y2);
+      pic.Cls();
+      surf.Line(c.x1 * scaleWidth, c.y1 * scaleHeight, c.x2 * scaleWidth, c.y2 * scaleHeight, colour::kRed);
+      EXPECT_TRUE(isColour(pic.image(), c.px1, c.py1, colour::kRed));
+      EXPECT_TRUE(isColour(pic.image(), c.px2, c.py2, colour::kRed));
+    }
+  }
+}
+
 TEST_F(PictureTest, DrawingPersistsUntilCleared) {
   pic.setScale(30, 20);
   surf.FilledBox(0, 10, 30, 20, colour::kCyan);

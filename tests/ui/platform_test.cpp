@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -294,46 +297,139 @@ TEST_F(LostFocusTest, AModalMessageFromAHandlerDoesNotCommitAgain) {
   EXPECT_EQ(screen->log, (std::vector<std::string>{"first lost focus: ", "second lost focus"}));
 }
 
-TEST(CaptionChip, ACaptionThatReadsPoorlyOnWhatItStandsOnGetsTheChip) {
+TEST(CaptionChip, ACaptionThatReadsPoorlyOnWhatItStandsOnGetsTheChipOrAShade) {
   sw::DesignState ds;
   Navigator nav{ds};
   BoxScreen screen(nav, ds);
   auto* label = screen.place<QLabel>(150, 2000, 1200, 225, QString("Bow"));
   auto* box = screen.place<CheckBox>(1500, 2000, 1200, 225, QString("Include"));
   const QColor chip(48, 48, 48);
+  auto shown = [](const QWidget* w) { return w->palette().color(QPalette::Active, w->foregroundRole()); };
   struct Step {
     const char* what;
     std::function<void()> act;
     bool chipped;
+    bool shaded;  // shown darker than named
   } steps[] = {
-      {"light green on the face", [&] { sw::ui::setTextColour(label, sw::colour::kLightGreen); }, true},
-      {"black on the face", [&] { sw::ui::setTextColour(label, sw::colour::kBlack); }, false},
-      {"yellow on the face", [&] { sw::ui::setTextColour(label, sw::colour::kYellow); }, false},
-      {"yellow on its own white fill", [&] { sw::ui::setBackColour(label, sw::colour::kWhite); }, true},
-      {"yellow on its own blue fill", [&] { sw::ui::setBackColour(label, sw::colour::kBlue); }, false},
+      {"light green on the face", [&] { sw::ui::setTextColour(label, sw::colour::kLightGreen); }, true, false},
+      {"black on the face", [&] { sw::ui::setTextColour(label, sw::colour::kBlack); }, false, false},
+      {"yellow on the face", [&] { sw::ui::setTextColour(label, sw::colour::kYellow); }, true, false},
+      {"yellow on its own white fill", [&] { sw::ui::setBackColour(label, sw::colour::kWhite); }, false, true},
+      {"yellow on its own blue fill", [&] { sw::ui::setBackColour(label, sw::colour::kBlue); }, false, false},
+      {"red on its own silver fill",
+       [&] {
+         sw::ui::setBackColour(label, sw::colour::kSilver);
+         sw::ui::setTextColour(label, sw::colour::kRed);
+       },
+       false, true},
+      {"red on its own black fill", [&] { sw::ui::setBackColour(label, sw::colour::kBlack); }, false, false},
   };
   for (const Step& st : steps) {
     st.act();
     EXPECT_EQ(sw::ui::hasCaptionChip(label), st.chipped) << st.what;
-    EXPECT_EQ(label->palette().color(label->backgroundRole()) == chip, st.chipped) << st.what;
-    EXPECT_TRUE(label->autoFillBackground() || !st.chipped) << st.what;
+    // What the caption stands on, as painted: a corner of it.
+    const QColor ground = label->grab().toImage().pixelColor(0, 0);
+    EXPECT_EQ(ground == chip, st.chipped) << st.what;
+    EXPECT_EQ(shown(label) != sw::ui::namedCaptionColour(label), st.shaded) << st.what;
+    EXPECT_GE(sw::ui::contrastRatio(shown(label), ground), 4.5) << st.what;
   }
-  // Off the chip a caption is back on what it stood on.
+  // An emptied caption shows no chip.
+  sw::ui::setTextColour(label, sw::colour::kWhite);
+  sw::ui::setBackColour(label, sw::colour::kSilver);
+  ASSERT_TRUE(sw::ui::hasCaptionChip(label));
+  label->setText(QString());
+  EXPECT_EQ(label->grab().toImage().pixelColor(0, 0), QColor(192, 192, 192));
+  label->setText("5' 3\"");
+  EXPECT_EQ(label->grab().toImage().pixelColor(0, 0), chip);
+
+  // Off the chip a caption is back on what it stood on, in a shade of its
+  // colour where it must.
   sw::ui::setTextColour(box, sw::colour::kCyan);
   EXPECT_TRUE(sw::ui::hasCaptionChip(box));
+  EXPECT_EQ(shown(box), QColor(0, 255, 255));
   sw::ui::setTextColour(box, sw::colour::kRed);
   EXPECT_FALSE(sw::ui::hasCaptionChip(box));
   EXPECT_FALSE(box->autoFillBackground());
   EXPECT_EQ(box->palette().color(box->backgroundRole()), QColor(192, 192, 192));
+  EXPECT_EQ(sw::ui::namedCaptionColour(box), QColor(255, 0, 0));
+  EXPECT_EQ(shown(box).hsvHue(), 0);
+  EXPECT_GE(sw::ui::contrastRatio(shown(box), QColor(192, 192, 192)), 4.5);
+
+  // A new ground under a caption is judged too: yellow on a panel that
+  // turns blue leaves its chip.
+  auto* panel = screen.place<QWidget>(3000, 3000, 2000, 900);
+  auto* onPanel = screen.place<QLabel>(panel, 3150, 3150, 1200, 225, QString("Position"));
+  sw::ui::setTextColour(onPanel, sw::colour::kYellow);
+  EXPECT_TRUE(sw::ui::hasCaptionChip(onPanel));
+  sw::ui::fillRole(panel, QPalette::Window, sw::colour::kBlue);
+  EXPECT_FALSE(sw::ui::hasCaptionChip(onPanel));
+  EXPECT_EQ(shown(onPanel), QColor(255, 255, 0));
 
   // Frame captions follow the same rule.
   auto* frame = screen.place<sw::ui::Frame>(3000, 1500, 2000, 900, QString("Hatch2"));
   frame->setCaptionColours(QColor(0, 255, 0));
-  EXPECT_EQ(frame->captionBack(), chip);
+  EXPECT_EQ(frame->captionLook().back, chip);
+  EXPECT_EQ(frame->captionLook().text, QColor(0, 255, 0));
   frame->setCaptionColours(QColor(255, 0, 0));
-  EXPECT_EQ(frame->captionBack(), QColor(192, 192, 192));
+  EXPECT_EQ(frame->captionLook().back, QColor(192, 192, 192));
+  EXPECT_EQ(frame->captionLook().text, shown(box));
   frame->setCaptionColours(QColor(0, 255, 0), QColor(0, 0, 0));
-  EXPECT_EQ(frame->captionBack(), QColor(0, 0, 0));
+  EXPECT_EQ(frame->captionLook().back, QColor(0, 0, 0));
+  EXPECT_EQ(frame->captionLook().text, QColor(0, 255, 0));
+}
+
+// A screen laid out larger than the display's available area is shown at
+// the size that fits and scrolls to every control; one that fits does not.
+TEST(ScreenOnASmallDisplay, ATooLargeScreenScrollsToEveryControl) {
+  sw::DesignState ds;
+  Navigator nav{ds};
+  const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+  struct Case {
+    int twipsWide, twipsHigh;
+    bool scrolls;
+  } cases[] = {
+      {6000, 3000, false},
+      {6000, (room.height() + 200) * 15, true},
+      {(room.width() + 200) * 15, (room.height() + 200) * 15, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.twipsWide << " x " << c.twipsHigh);
+    BoxScreen screen(nav, ds);
+    screen.setTwipSize(c.twipsWide, c.twipsHigh);
+    // The bottom row, at the far corner of the layout.
+    auto* last = screen.place<EntryBox>(c.twipsWide - 1500, c.twipsHigh - 450, 1200, 330);
+    auto* hidden = screen.place<EntryBox>(150, c.twipsHigh - 450, 1200, 330);
+    hidden->hide();
+    last->onLostFocus = [&] { screen.log.push_back("last lost focus"); };
+    showActive(screen);
+    EXPECT_EQ(screen.scrollArea() != nullptr, c.scrolls);
+    EXPECT_LE(screen.width(), room.width());
+    EXPECT_LE(screen.height(), room.height());
+    EXPECT_EQ(last->window(), &screen);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_FALSE(hidden->isVisibleTo(&screen));
+    // The controls keep their places in the layout.
+    EXPECT_EQ(last->mapTo(last->parentWidget() == &screen ? &screen : screen.scrollArea()->widget(), QPoint(0, 0)),
+              sw::ui::twipRect(c.twipsWide - 1500, c.twipsHigh - 450, 1200, 330).topLeft());
+    // Tabbing through the boxes reaches the last one and brings it in view.
+    screen.second->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 5 && !last->hasFocus(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QApplication::processEvents();
+    }
+    ASSERT_TRUE(last->hasFocus());
+    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    // At the ends of the bars the whole bottom row is in view.
+    if (QScrollArea* area = screen.scrollArea()) {
+      for (QScrollBar* b : {area->horizontalScrollBar(), area->verticalScrollBar()}) b->setValue(b->maximum());
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(last->visibleRegion().boundingRect(), last->rect());
+    // Leaving it commits as on any screen.
+    QTest::keyClick(last, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(screen.log.back(), "last lost focus");
+  }
 }
 
 TEST(CheckBoxEvents, ClickOnEveryChangeMouseUpOnlyFromTheMouse) {

@@ -18,6 +18,7 @@
 #include "model/formatting.h"
 #include "model/numeric.h"
 #include "platform/colour.h"
+#include "platform/style.h"
 #include "support/test_files.h"
 #include "ui/screen_fixture.h"
 #include "workbench/screens/frmCrossSec.h"
@@ -183,9 +184,9 @@ TEST_F(WetSurScreenTest, ControlsAtTheirPlaces) {
   EXPECT_EQ(s.txtLocWetSur->palette().color(QPalette::Disabled, QPalette::Base), QColor(192, 255, 192));
   EXPECT_EQ(s.txtLocHemi->palette().color(QPalette::Disabled, QPalette::Base), QColor(255, 192, 192));
   EXPECT_TRUE(s.txtTotalWetSur->font().bold());
-  EXPECT_EQ(s.lblHemSph->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_EQ(s.lblDifWetHem->palette().color(QPalette::WindowText), QColor(255, 0, 255));
-  EXPECT_EQ(s.lblLocLine->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+  EXPECT_EQ(sw::ui::namedCaptionColour(s.lblHemSph), QColor(255, 0, 0));
+  EXPECT_EQ(sw::ui::namedCaptionColour(s.lblDifWetHem), QColor(255, 0, 255));
+  EXPECT_EQ(sw::ui::namedCaptionColour(s.lblLocLine), QColor(0, 128, 0));
 }
 
 TEST_F(WetSurScreenTest, LocationLineBeyondTheLengthAndInsideTheWaterline) {
@@ -233,6 +234,36 @@ TEST_F(WetSurScreenTest, LocationLineBeyondTheLengthAndInsideTheWaterline) {
   const QString dir = qEnvironmentVariable("SW_SCREENSHOTS");
   if (!dir.isEmpty()) {
     EXPECT_TRUE(s.grab().save(QDir(dir).filePath("wet_sur_location.png")));
+  }
+}
+
+// How many pixels of a column of the picture are in the colour.
+int pixelsInColumn(const sw::ui::PictureBox* pic, int x, int32_t bgr) {
+  const QImage img = pic->image();
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y) n += img.pixel(x, y) == sw::ui::fromBgr(bgr).rgb();
+  return n;
+}
+
+TEST_F(WetSurScreenTest, TheSternEndAndTheBottomEdgeAreDrawnInsideTheGraphs) {
+  for (bool bowRight : {false, true}) {
+    ds.bBowRight = bowRight;
+    frmWetSur& s = open();
+    typeAndLeave(s.txtLocLine, "999");
+    ASSERT_EQ(text(s.txtLocLine), "500");
+    for (sw::ui::PictureBox* pic : {s.picWetSur, s.picWetDif}) {
+      const int w = pic->image().width(), h = pic->image().height();
+      // The full-height line at the stern end: the last column, or the first
+      // with the bow at the right.
+      const int stern = bowRight ? 0 : w - 1;
+      EXPECT_EQ(pixelsInColumn(pic, stern, sw::colour::kDarkGreen), h) << bowRight;
+      EXPECT_EQ(pixelsInColumn(pic, bowRight ? w - 1 : 0, sw::colour::kDarkGreen), 0) << bowRight;
+      // Each curve rises from the bottom edge at the entry, where the girths
+      // are zero: they lie on the bottom row.
+      const int entry = columnOf(pic, bowRight ? ds.iLength - ds.iEnter : ds.iEnter);
+      EXPECT_NE(pic->image().pixel(entry, h - 1), sw::ui::fromBgr(pic->backColour()).rgb()) << bowRight;
+    }
+    s.cmdReturn->click();
   }
 }
 

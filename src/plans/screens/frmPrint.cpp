@@ -46,6 +46,9 @@ frmPrint::frmPrint(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   txtStart->onLostFocus = [this] { txtStart_LostFocus(); };
   txtStop->onLostFocus = [this] { txtStop_LostFocus(); };
   txtSkip->onLostFocus = [this] { txtSkip_LostFocus(); };
+  nameAfter(txtStart, lblStart);
+  nameAfter(txtStop, lblEnd);
+  nameAfter(txtSkip, lblSkip);
   cmdEqual = place<CommandButton>(frmMulSec, 3720, 1020, 720, 330, QString("Equal"));
   cmdEqual->onClick = [this] { cmdEqual_Click(); };
 
@@ -61,6 +64,7 @@ frmPrint::frmPrint(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   linOneOver->setFrameShadow(QFrame::Plain);
   txtScale = digitBox(place<EntryBox>(fraSize, 5340, 870, 600, 330), 2, true);
   txtScale->setString("1");
+  nameAfter(txtScale, QString("Size 1 over"));
   txtScale->onLostFocus = [this] { txtScale_LostFocus(); };
   cmdLifeSize = place<CommandButton>(fraSize, 5040, 1350, 1200, 375, QString("Lifesize"));
   cmdLifeSize->onClick = [this] { cmdLifeSize_Click(); };
@@ -110,6 +114,8 @@ frmPrint::frmPrint(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   txtGridSize->setAlignment(Qt::AlignHCenter);
   txtGridSize->setEnabled(false);
   fillRole(txtGridSize, QPalette::Base, kGridBox);
+  nameAfter(txtGridSize, lblX_Interval);
+  nameAfter(vsbGridSize, QString("X Interval Size"));
   {
     // Disabled only so it cannot be typed in: keep its number readable.
     QPalette p = txtGridSize->palette();
@@ -151,63 +157,27 @@ void frmPrint::Form_Load() {
 
 // ---------------------------------------------------------------- boxes
 
-bool frmPrint::takeStartBox() {
-  if (isBlank(txtStart)) {
-    ps.iStart = -1;
-    ps.iStop = -1;
-    ps.iSkip = -1;
-    txtStop->setString("");
-    txtSkip->setString("");
-    return false;
-  }
-  ps.iStart = numberIn(txtStart);
-  if (ps.iStart < 0) return false;
-  if (ps.iStart > ds().iLength) {
-    ps.iStart = ds().iLength;
-    txtStart->setString(digitsOf(ps.iStart));
-  }
-  return true;
+RangeBoxTexts frmPrint::rangeTexts() const { return {txtStart->string(), txtStop->string(), txtSkip->string()}; }
+
+void frmPrint::showRangeTexts(unsigned shown, const RangeBoxTexts& t) {
+  if (shown & kShowRangeStart) txtStart->setString(t.start);
+  if (shown & kShowRangeStop) txtStop->setString(t.stop);
+  if (shown & kShowRangeSkip) txtSkip->setString(t.skip);
 }
 
 void frmPrint::txtStart_LostFocus() {
-  if (!takeStartBox()) return;
-  if (ps.iStop > 0 && ps.iStop < ps.iStart) {
-    ps.iStop = ps.iStart;
-    txtStop->setString(digitsOf(ps.iStop));
-  }
+  RangeBoxTexts t = rangeTexts();
+  showRangeTexts(CommitStartBox(ds().iLength, {ps.iStart, ps.iStop, ps.iSkip}, t), t);
 }
 
 void frmPrint::txtStop_LostFocus() {
-  ps.iStop = isBlank(txtStop) ? ps.iStart : numberIn(txtStop);
-  if (ps.iStop == 0 || ps.iStop == -1) {
-    // A stop of 0 clears the selection.
-    ps.iStop = -1;
-    ps.iStart = -1;
-    txtStop->setString("");
-    txtStart->setString("");
-    return;
-  }
-  if (ps.iStop > ds().iLength) {
-    ps.iStop = ds().iLength;
-    txtStop->setString(digitsOf(ps.iStop));
-  }
-  if (ps.iStop < ps.iStart) {
-    ps.iStart = ps.iStop;
-    txtStart->setString(digitsOf(ps.iStart));
-  }
+  RangeBoxTexts t = rangeTexts();
+  showRangeTexts(CommitStopBox(ds().iLength, {ps.iStart, ps.iStop, ps.iSkip}, t), t);
 }
 
 void frmPrint::txtSkip_LostFocus() {
-  if (isBlank(txtSkip)) {
-    ps.iSkip = 0;
-  } else {
-    ps.iSkip = numberIn(txtSkip);
-    if (ps.iSkip == 0) txtSkip->setString("");
-  }
-  if (ps.iSkip > ds().iLength) {
-    ps.iSkip = ds().iLength;
-    txtSkip->setString(digitsOf(ps.iSkip));
-  }
+  RangeBoxTexts t = rangeTexts();
+  showRangeTexts(CommitSkipBox(ds().iLength, {ps.iStart, ps.iStop, ps.iSkip}, t), t);
 }
 
 void frmPrint::txtScale_LostFocus() {
@@ -222,7 +192,9 @@ void frmPrint::txtScale_LostFocus() {
 // ---------------------------------------------------------------- buttons
 
 void frmPrint::cmdEqual_Click() {
-  if (!takeStartBox()) return;
+  // The start as leaving its box takes it, then the stop on it.
+  txtStart_LostFocus();
+  if (ps.iStart < 0) return;
   ps.iStop = ps.iStart;
   txtStop->setString(txtStart->string());
 }

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "model/range_boxes.h"
 #include "platform/controls.h"
 #include "platform/navigator.h"
 #include "platform/screen.h"
@@ -70,9 +71,9 @@ class frmPrint : public Screen {
   CommandButton* cmdHome;
 
  private:
-  // Steps 1-3 of committing the start box; false when a blank box cleared
-  // the selection.
-  bool takeStartBox();
+  // The range boxes' texts, and writing back those a rule rewrote.
+  RangeBoxTexts rangeTexts() const;
+  void showRangeTexts(unsigned shown, const RangeBoxTexts& t);
 };
 
 }  // namespace sw::ui

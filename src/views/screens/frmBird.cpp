@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 #include <string>
+#include <utility>
 
 #include "model/curves.h"
 #include "model/formatting.h"
@@ -32,16 +33,8 @@ frmBird::frmBird(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   // Replaced by the design's name at activation.
   setCaption("Bird");
 
-  auto label = [this](int left, int top, int width, int height, const char* caption) {
-    QLabel* l = place<QLabel>(left, top, width, height, QString(caption));
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-  };
   auto clickLabel = [this](int left, int top, int width, int height, const char* caption, int32_t colour) {
-    ClickLabel* l = place<ClickLabel>(left, top, width, height, QString(caption));
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ClickLabel* l = placeCaption<ClickLabel>(left, top, width, height, caption);
     setTextColour(l, colour);
     return l;
   };
@@ -75,26 +68,26 @@ frmBird::frmBird(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   lblStern->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   // ---- the seam boxes, then the waterline boxes (the tab order follows)
-  lblLength = label(105, 3360, 1155, 420, "Length");
+  lblLength = placeCaption<QLabel>(105, 3360, 1155, 420, "Length");
   txtLength = box(1260, 3330, colour::kBlack);
   lblLengthInch = inches(1260, 3630, "Feet");
-  lblMaxW = label(105, 3900, 1155, 420, "Max Seam Width");
+  lblMaxW = placeCaption<QLabel>(105, 3900, 1155, 420, "Max Seam Width");
   txtMaxW = box(1260, 3870, colour::kBlack);
   lblWidthInch = inches(1260, 4170, "Inches");
   lblLocMaxSeamWidth = clickLabel(105, 4440, 1155, 420, "Loc of Max Seam Width", plan_colour::kSeamMarks);
   lblLocMaxSeamWidth->setToolTip("Click to display the widest point of the boat on the graphic");
   lblLocMaxSeamWidth->onClick = [this] { lblLocMaxSeamWidth_Click(); };
   txtMaxSeamWidthLoc = box(1260, 4440, colour::kBlack);
-  lblMinSeamWid = label(105, 5010, 1155, 420, "Min Seam Width");
+  lblMinSeamWid = placeCaption<QLabel>(105, 5010, 1155, 420, "Min Seam Width");
   txtMinSeamWid = box(1260, 4980, colour::kBlack);
-  lblMinKeel = label(105, 5550, 1155, 420, "Min Keel Width");
+  lblMinKeel = placeCaption<QLabel>(105, 5550, 1155, 420, "Min Keel Width");
   txtMinKeel = box(1260, 5520, colour::kBlack);
 
-  lblEntry = label(2010, 3360, 1155, 225, "Enter");
+  lblEntry = placeCaption<QLabel>(2010, 3360, 1155, 225, "Enter");
   Entry = box(3165, 3330, kBlueText);
-  lblLeave = label(2010, 3900, 1155, 225, "Exit");
+  lblLeave = placeCaption<QLabel>(2010, 3900, 1155, 225, "Exit");
   Leave = box(3165, 3870, kBlueText);
-  lblMaxWatWidth = label(2010, 4440, 1155, 420, "Max Water Width");
+  lblMaxWatWidth = placeCaption<QLabel>(2010, 4440, 1155, 420, "Max Water Width");
   txtMaxWatWidth = box(3165, 4410, kBlueText);
   lblWatWidInch = inches(3165, 4710, "Inches");
   lblMaxWatW = clickLabel(2010, 4980, 1155, 420, "Loc of Max Water Width", plan_colour::kWaterMarks);
@@ -116,7 +109,7 @@ frmBird::frmBird(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
       {&fraMidStern, 5790, "MidStern", &txtPms, &UpDown3, &txtWms, &UpDown6},
       {&fraStern, 6690, "Stern", &txtPs, &UpDown4, &txtWs, &UpDown5},
   };
-  PlaceExponentQuarters(*this, exps, 3300, 1020, 105, 3540, 3900, 0);
+  PlaceExponentQuarters(*this, exps, 3300, 1020, 105, 3540, 3900, 0, "Seam", "Waterline");
   for (const ExponentQuarter& e : exps) {
     // The waterline exponents take any key.
     (*e.lower)->setFilter(EntryBox::Filter::None);
@@ -242,6 +235,26 @@ frmBird::frmBird(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   txtMaxWatLoc->onLostFocus = [this] { txtMaxWatLoc_LostFocus(); };
   txtMinSeamWid->onLostFocus = [this] { txtMinSeamWid_LostFocus(); };
   txtMinKeel->onLostFocus = [this] { txtMinKeel_LostFocus(); };
+
+  const std::pair<QWidget*, QLabel*> named[] = {
+      {txtLength, lblLength},
+      {txtMaxW, lblMaxW},
+      {txtMaxSeamWidthLoc, lblLocMaxSeamWidth},
+      {txtMinSeamWid, lblMinSeamWid},
+      {txtMinKeel, lblMinKeel},
+      {Entry, lblEntry},
+      {Leave, lblLeave},
+      {txtMaxWatWidth, lblMaxWatWidth},
+      {txtMaxWatLoc, lblMaxWatW},
+      {txtHalfAngleEntry, lblHalfAngleEntry},
+      {txtLocHalfAngMea, lblLocHalfAngMea},
+      {txtHalfAngleEntryLeave, lblHalfAngleLeave},
+      {txtLocHalfAngMeaLeave, lblLocHalfAngMeaLeave},
+      {txtLocLine, lblLocLine},
+      {txtCenterOfBuoy, lblCenterOfBuoy},
+  };
+  for (auto [control, caption] : named) nameAfter(control, caption);
+  nameAfter(vsbLocLine, QString("Location Line Position"));
 }
 
 // ---------------------------------------------------------------- opening

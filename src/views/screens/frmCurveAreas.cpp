@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "model/curves.h"
 #include "model/hydrostatics.h"
@@ -46,18 +47,6 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   // Replaced by the design's name at activation.
   setCaption("Curve of Areas");
 
-  auto label = [this](int left, int top, int width, int height, const char* caption) {
-    QLabel* l = place<QLabel>(left, top, width, height, QString(caption));
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-  };
-  auto clickLabel = [this](int left, int top, int width, int height, const char* caption) {
-    ClickLabel* l = place<ClickLabel>(left, top, width, height, QString(caption));
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-  };
   auto readOnly = [this](QWidget* parent, int left, int top, int width, int height) {
     QLineEdit* b = place<QLineEdit>(parent, left, top, width, height);
     b->setEnabled(false);
@@ -84,24 +73,24 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   lblStern->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   // ---- the station row under the picture (the tab order starts here)
-  Label2 = label(105, 4440, 525, 225, "Enter");
+  Label2 = placeCaption<QLabel>(105, 4440, 525, 225, "Enter");
   Entry = place<EntryBox>(630, 4410, 630, 285);
   Label2->setToolTip("Where the boat enters the water");
   Entry->setToolTip(Label2->toolTip());
-  Label3 = label(1365, 4440, 420, 225, "Exit");
+  Label3 = placeCaption<QLabel>(1365, 4440, 420, 225, "Exit");
   Leave = place<EntryBox>(1785, 4410, 630, 285);
   Label3->setToolTip("Where the boat exits the water");
   Leave->setToolTip(Label3->toolTip());
-  lblLength = label(2520, 4440, 630, 225, "Length");
+  lblLength = placeCaption<QLabel>(2520, 4440, 630, 225, "Length");
   txtLength = place<EntryBox>(3150, 4410, 630, 285);
   lblLength->setToolTip("Length of the boat in centimeters");
   txtLength->setToolTip(lblLength->toolTip());
-  lblLocMaxArea = clickLabel(3885, 4440, 1680, 225, "Location of Max Area");
+  lblLocMaxArea = placeCaption<ClickLabel>(3885, 4440, 1680, 225, "Location of Max Area");
   setTextColour(lblLocMaxArea, kBlueText);
   lblLocMaxArea->onClick = [this] { lblLocMaxArea_Click(); };
   lblLocMaxArea->setToolTip("Click here to display location of maximum area");
   txtLocMaxArea = place<EntryBox>(5565, 4410, 630, 285);
-  lblMaxArea = label(8085, 4440, 2205, 225, "Max Cross-Sec Area (cm^2)");
+  lblMaxArea = placeCaption<QLabel>(8085, 4440, 2205, 225, "Max Cross-Sec Area (cm^2)");
   lblMaxArea->setAlignment(Qt::AlignRight | Qt::AlignTop);
   txtMaxArea = place<EntryBox>(10290, 4410, 630, 285);
   txtMaxArea->setToolTip(
@@ -135,8 +124,9 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   for (const ExponentPlace& e : exps) {
     *e.frame = place<Frame>(e.left, 4935, 900, 1155, QString(e.caption));
     // An exponent of 0 gives no defined curve: the spinner stops at 0.01.
-    PlaceExponentBox(*this, *e.frame, e.left + 105, 5175, 1, *e.box, *e.spinner);
+    PlaceExponentBox(*this, *e.frame, e.left + 105, 5175, 1, *e.box, *e.spinner, QString(e.caption));
     *e.old = readOnly(*e.frame, e.left + 105, 5565, 480, 285);
+    nameAfter(*e.old, QString("%1 Old Curve").arg(e.caption));
     setBoxColours(*e.old, kOldCurve, colour::kBlack);
   }
   txtAb->onLostFocus = [this] { txtAb_LostFocus(); };
@@ -149,7 +139,7 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   UpDown4->onChange = [this] { UpDown4_Change(); };
 
   // ---- overlays
-  lblLocLine = clickLabel(2730, 5070, 1050, 225, "Location Line");
+  lblLocLine = placeCaption<ClickLabel>(2730, 5070, 1050, 225, "Location Line");
   setTextColour(lblLocLine, kLocLine);
   lblLocLine->onClick = [this] { lblLocLine_Click(); };
   lblLocLine->setToolTip("Click here to display the location line on the graphic");
@@ -157,7 +147,7 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   digitsOnly(txtLocLine, 4);
   txtLocLine->onLostFocus = [this] { txtLocLine_LostFocus(); };
 
-  lblGrid = clickLabel(4515, 5070, 420, 225, "Grid");
+  lblGrid = placeCaption<ClickLabel>(4515, 5070, 420, 225, "Grid");
   setTextColour(lblGrid, kGrid);
   lblGrid->setToolTip("Places a grid on the graphic");
   lblGrid->onClick = [this] { lblGrid_Click(); };
@@ -184,7 +174,7 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   fillRole(Line1, QPalette::Window, kOldCurve);
 
   // ---- displacement and volume, beside the overlays
-  lblDisplacement = label(2310, 5460, 1470, 225, "Displacement (lbs)");
+  lblDisplacement = placeCaption<QLabel>(2310, 5460, 1470, 225, "Displacement (lbs)");
   txtDisplacement = place<EntryBox>(3780, 5415, 735, 285);
   txtDisplacement->setToolTip(
       "Can enter a value here. The Max Cross-Sectional Area will be adjusted. (Calculated using the density of "
@@ -195,16 +185,16 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   txtDisplacement->setString("Disp");
   txtDisplacement->onLostFocus = [this] { txtDisplacement_LostFocus(); };
   connect(txtDisplacement, &QLineEdit::textEdited, this, [this] { displacementEdited_ = true; });
-  lblVolume = label(2310, 5805, 1470, 225, "Volume(cm^3)");
+  lblVolume = placeCaption<QLabel>(2310, 5805, 1470, 225, "Volume(cm^3)");
   txtVolume = readOnly(this, 3780, 5775, 735, 285);
 
   // ---- readouts along the bottom
-  Label1 = label(105, 6300, 1155, 420, "Waterline Length");
+  Label1 = placeCaption<QLabel>(105, 6300, 1155, 420, "Waterline Length");
   Label1->setToolTip("The length of the boat that is in the water (Exit - Entry)");
   LengthWaterLine = readOnly(this, 1260, 6300, 630, 285);
   LengthWaterLine->setToolTip(Label1->toolTip());
   lblLengthInch[4] = imperial(1260, 6615);
-  lblSectionCoef = label(105, 6825, 1155, 420, "Section Coefficient (Cx)");
+  lblSectionCoef = placeCaption<QLabel>(105, 6825, 1155, 420, "Section Coefficient (Cx)");
   lblSectionCoef->setToolTip("Divide Maximum Section Area by (Depth*WaterlineWidth)");
   txtSecCoef = readOnly(this, 1260, 6870, 630, 285);
   txtSecCoef->setToolTip(lblSectionCoef->toolTip());
@@ -216,16 +206,16 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   for (QLabel* l : {LblPrisCoef, LblPrisCoefBow, LblPrisCoefStern}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   for (int i = 0; i < 3; ++i) txtPriCoe[i] = readOnly(FraPriCoefficient, 2205 + 840 * i, 6705, 780, 285);
 
-  lblCenterOfBuoy = clickLabel(4935, 6300, 1680, 420, "Center Of Buoyancy");
+  lblCenterOfBuoy = placeCaption<ClickLabel>(4935, 6300, 1680, 420, "Center Of Buoyancy");
   setTextColour(lblCenterOfBuoy, kBuoyancy);
   lblCenterOfBuoy->setToolTip("Click here to display center of bouyancy on the graphic");
   lblCenterOfBuoy->onClick = [this] { lblCenterOfBuoy_Click(); };
   txtCenterOfBuoy = readOnly(this, 6615, 6300, 630, 285);
   lblLengthInch[5] = imperial(6615, 6615);
-  lblCOB_percent = label(4935, 6825, 1680, 420, "Center of Buoyancy % of Waterline Length");
+  lblCOB_percent = placeCaption<QLabel>(4935, 6825, 1680, 420, "Center of Buoyancy % of Waterline Length");
   txtCOB_Percent = readOnly(this, 6615, 6870, 630, 285);
 
-  lblDispLen = label(7350, 6330, 1620, 420, "Displacement/Length");
+  lblDispLen = placeCaption<QLabel>(7350, 6330, 1620, 420, "Displacement/Length");
   lblDispLen->setToolTip("Displacement Length Ratio");
   txtDispLen = readOnly(this, 7350, 6870, 630, 285);
   txtDispLen->setToolTip(lblDispLen->toolTip());
@@ -245,6 +235,29 @@ frmCurveAreas::frmCurveAreas(Navigator& nav, DesignState& ds) : Screen(nav, ds) 
   cmdCurveAreasBird->setEnabled(nav.has(ScreenId::Bird));
   cmdCurveAreasSide->setEnabled(nav.has(ScreenId::Side));
   cmdCurveAreasXS->setEnabled(nav.has(ScreenId::CrossSec));
+
+  const std::pair<QWidget*, QLabel*> named[] = {
+      {Entry, Label2},
+      {Leave, Label3},
+      {txtLength, lblLength},
+      {txtLocMaxArea, lblLocMaxArea},
+      {txtMaxArea, lblMaxArea},
+      {txtLocLine, lblLocLine},
+      {txtGrid, lblGrid},
+      {txtDisplacement, lblDisplacement},
+      {txtVolume, lblVolume},
+      {LengthWaterLine, Label1},
+      {txtSecCoef, lblSectionCoef},
+      {txtPriCoe[0], LblPrisCoef},
+      {txtPriCoe[1], LblPrisCoefBow},
+      {txtPriCoe[2], LblPrisCoefStern},
+      {txtCenterOfBuoy, lblCenterOfBuoy},
+      {txtCOB_Percent, lblCOB_percent},
+      {txtDispLen, lblDispLen},
+  };
+  for (auto [control, caption] : named) nameAfter(control, caption);
+  // The prismatic coefficients are read under their frame's caption.
+  for (QLineEdit* b : txtPriCoe) nameAfter(b, QString("Prismatic Coefficient %1").arg(b->accessibleName()));
 
   Entry->onLostFocus = [this] { Entry_LostFocus(); };
   Leave->onLostFocus = [this] { Leave_LostFocus(); };

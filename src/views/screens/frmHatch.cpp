@@ -2,6 +2,7 @@
 
 #include <QPalette>
 #include <string>
+#include <utility>
 
 #include "model/colours.h"
 #include "platform/style.h"
@@ -126,6 +127,13 @@ void frmHatch::buildHatch(int k, int left) {
   c.ang = box(kRowAng, EntryBox::Filter::Digits, 2);
   c.ang->setAlignment(Qt::AlignCenter);
   c.clear = place<CommandButton>(c.frame, left + 1830, 2520, 975, 375, QString("Clear"));
+  // Three hatches with the same rows: each box is named with its hatch.
+  const std::pair<EntryBox*, QLabel*> rows[] = {
+      {c.dia, c.lblDia}, {c.pos, c.lblPos}, {c.ht, c.lblHt}, {c.ang, c.lblAng}};
+  for (auto [box, caption] : rows) {
+    nameAfter(box, QString("Hatch%1 %2").arg(k).arg(caption->text()));
+    caption->setBuddy(box);
+  }
 }
 
 // ---------------------------------------------------------------- opening

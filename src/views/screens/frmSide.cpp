@@ -25,18 +25,6 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   // Replaced by the design's name at activation.
   setCaption("Sideview");
 
-  auto label = [this](int left, int top, int width, int height, const char* caption) {
-    QLabel* l = place<QLabel>(left, top, width, height, QString(caption));
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    return l;
-  };
-  auto clickLabel = [this](int left, int top, int width, int height, const char* caption) {
-    ClickLabel* l = place<ClickLabel>(left, top, width, height, QString(caption));
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    return l;
-  };
   auto readOnly = [this](int left, int top) {
     QLineEdit* b = place<QLineEdit>(left, top, 630, 285);
     b->setReadOnly(true);
@@ -57,21 +45,24 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
 
   // ---- the profile's stations and heights, captions over their boxes
   constexpr int kCaptionTop = 3255, kBoxTop = 3690;
+  // The captions of the 1050-twip columns end short of the next one, so a
+  // caption that would run into its neighbour wraps instead.
+  constexpr int kCaptionWidth = 945;
   struct Column {
     int left;
     QLabel* caption;
     EntryBox** box;
   };
-  lblLength = label(105, kCaptionTop, 1000, 420, "Length");
-  lblEnter = label(1155, kCaptionTop, 1000, 420, "Enter");
-  lblLeave = label(2205, kCaptionTop, 1000, 420, "Exit");
-  lblBowSeamHt = label(3255, kCaptionTop, 1000, 420, "Bow Seam Ht");
-  lblLowSeamHt = label(4305, kCaptionTop, 1000, 420, "Low Seam Ht");
-  lblSternSeamHt = label(5355, kCaptionTop, 1000, 420, "Stern Seam Ht");
-  lblLocLowSeam = clickLabel(6405, kCaptionTop, 1000, 420, "Loc of Low Seam");
+  lblLength = placeCaption<QLabel>(105, kCaptionTop, kCaptionWidth, 420, "Length", Qt::AlignBottom);
+  lblEnter = placeCaption<QLabel>(1155, kCaptionTop, kCaptionWidth, 420, "Enter", Qt::AlignBottom);
+  lblLeave = placeCaption<QLabel>(2205, kCaptionTop, kCaptionWidth, 420, "Exit", Qt::AlignBottom);
+  lblBowSeamHt = placeCaption<QLabel>(3255, kCaptionTop, kCaptionWidth, 420, "Bow Seam Ht", Qt::AlignBottom);
+  lblLowSeamHt = placeCaption<QLabel>(4305, kCaptionTop, kCaptionWidth, 420, "Low Seam Ht", Qt::AlignBottom);
+  lblSternSeamHt = placeCaption<QLabel>(5355, kCaptionTop, kCaptionWidth, 420, "Stern Seam Ht", Qt::AlignBottom);
+  lblLocLowSeam = placeCaption<ClickLabel>(6405, kCaptionTop, kCaptionWidth, 420, "Loc of Low Seam", Qt::AlignBottom);
   lblLocLowSeam->setToolTip("Click here to display the lowest point of the seam on the graphic");
-  lblWaterline = clickLabel(7455, kCaptionTop, 1365, 420, "Waterline (Depth)");
-  lblMaxDepth = clickLabel(8925, kCaptionTop, 1050, 420, "Loc of Max Depth");
+  lblWaterline = placeCaption<ClickLabel>(7455, kCaptionTop, 1365, 420, "Waterline (Depth)", Qt::AlignBottom);
+  lblMaxDepth = placeCaption<ClickLabel>(8925, kCaptionTop, 1050, 420, "Loc of Max Depth", Qt::AlignBottom);
   lblMaxDepth->setToolTip("Click here to display the deepest point of the keel on the graphic");
   const Column columns[] = {
       {105, lblLength, &txtLength},          {1155, lblEnter, &txtEnter},
@@ -80,7 +71,10 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
       {6405, lblLocLowSeam, &txtLowSeamLoc}, {7455, lblWaterline, &txtWaterline},
       {8925, lblMaxDepth, &txtMaxDepthLoc},
   };
-  for (const Column& c : columns) *c.box = place<EntryBox>(c.left, kBoxTop, 630, 285);
+  for (const Column& c : columns) {
+    *c.box = place<EntryBox>(c.left, kBoxTop, 630, 285);
+    nameAfter(*c.box, c.caption);
+  }
   for (EntryBox* b : {txtLength, txtEnter, txtLeave, txtLowSeamLoc, txtMaxDepthLoc}) {
     b->setFilter(EntryBox::Filter::Digits);
     b->setTypingLimit(4);
@@ -113,7 +107,7 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
       {&fraStern, 2940, "Stern", &txtSs, &UpDown4, &txtRs, &UpDown8},
   };
   // An exponent of 0 is a design value here: the spinners reach it.
-  PlaceExponentQuarters(*this, quarters, kFrameTop, 1065, 90, kSeamRow, kRockerRow, 0);
+  PlaceExponentQuarters(*this, quarters, kFrameTop, 1065, 90, kSeamRow, kRockerRow, 0, "Seam", "Rocker");
   for (EntryBox* b : {txtRb, txtRmb, txtRms, txtRs}) setTextColour(b, kBlueText);
   txtSb->onLostFocus = [this] { commitExponent(txtSb, this->ds().rSb, false); };
   txtSmb->onLostFocus = [this] { commitExponent(txtSmb, this->ds().rSmb, false); };
@@ -145,7 +139,7 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   fitCaption(chkExagerate, chkExagerate->text());
 
   // ---- the location line and its readouts
-  lblLocLine = clickLabel(105, 5325, 1155, 225, "Location Line");
+  lblLocLine = placeCaption<ClickLabel>(105, 5325, 1155, 225, "Location Line", Qt::AlignBottom);
   lblLocLine->setToolTip("Click to display the location line on the graphic");
   lblLocLine->onClick = [this] { lblLocLine_Click(); };
   txtLocLine = place<EntryBox>(105, 5610, 735, 285);
@@ -157,6 +151,8 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   vsbLocLine->setSteps(1, 5);
   vsbLocLine->onChange = [this] { vsbLocLine_Change(); };
   mea.place(*this, 1785, 2940, 5325, 375, [this] { lblMea_Click(); });
+  nameAfter(txtLocLine, lblLocLine);
+  nameAfter(vsbLocLine, QString("Location Line Position"));
 
   // ---- the deck points and the deck line's softness
   fraDeckHeight = place<Frame>(4935, 4095, 2520, 3120, QString("Deck Heights"));
@@ -187,17 +183,26 @@ frmSide::frmSide(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   cmdClearDeck->onClick = [this] { cmdClearDeck_Click(); };
   hsbDeckSoft->onChange = [this] { hsbDeckSoft_Change(); };
   chkMultiColor->onClick = [this] { chkMultiColor_Click(); };
+  nameAfter(lstDeck, fraDeckHeight->caption());
+  nameAfter(txtDeckPosition, lblDeckPosition);
+  // "Ht" under its frame's caption: the location line has a "Deck Ht" too.
+  nameAfter(txtDeckHeight, QString("Deck Heights Ht"));
+  lblDeckHeight->setBuddy(txtDeckHeight);
+  nameAfter(hsbDeckSoft, QString("Soft to Angular"));
 
   // ---- the stations of interest
-  lblCenterOfBuoy = clickLabel(7560, 3990, 1785, 420, "Center Of Buoyancy");
+  lblCenterOfBuoy = placeCaption<ClickLabel>(7560, 3990, 1785, 420, "Center Of Buoyancy", Qt::AlignBottom);
   lblCenterOfBuoy->setToolTip("Click to display the center of bouyancy on the graphic");
   txtCenterOfBuoy = readOnly(9450, 4125);
-  lblLocMaxSeamWidth = clickLabel(7560, 4425, 1785, 420, "Loc of Max Seam Width");
+  lblLocMaxSeamWidth = placeCaption<ClickLabel>(7560, 4425, 1785, 420, "Loc of Max Seam Width", Qt::AlignBottom);
   lblLocMaxSeamWidth->setToolTip("Click to display the point of maximum seam width on the graphic");
   txtMaxSeamWidthLoc = readOnly(9450, 4560);
-  lblMaxWatW = clickLabel(7560, 4860, 1785, 420, "Loc of Max Water Width");
+  lblMaxWatW = placeCaption<ClickLabel>(7560, 4860, 1785, 420, "Loc of Max Water Width", Qt::AlignBottom);
   lblMaxWatW->setToolTip("Click to display the point of maximum waterline width on the graphic");
   txtMaxWatLoc = readOnly(9450, 4995);
+  nameAfter(txtCenterOfBuoy, lblCenterOfBuoy);
+  nameAfter(txtMaxSeamWidthLoc, lblLocMaxSeamWidth);
+  nameAfter(txtMaxWatLoc, lblMaxWatW);
   lblCenterOfBuoy->onClick = [this] { lblCenterOfBuoy_Click(); };
   lblLocLowSeam->onClick = [this] { lblLocLowSeam_Click(); };
   lblLocMaxSeamWidth->onClick = [this] { lblLocMaxSeamWidth_Click(); };

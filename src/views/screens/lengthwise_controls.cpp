@@ -3,8 +3,9 @@
 namespace sw::ui {
 
 void PlaceExponentBox(Screen& screen, QWidget* parent, int left, int top, int minimum, EntryBox*& box,
-                      Spinner*& spinner) {
+                      Spinner*& spinner, const QString& name) {
   box = screen.place<EntryBox>(parent, left, top, 480, 285);
+  nameAfter(box, name);
   box->setAlignment(Qt::AlignCenter);
   box->setFilter(EntryBox::Filter::Digits);
   box->setTypingLimit(4);
@@ -14,11 +15,14 @@ void PlaceExponentBox(Screen& screen, QWidget* parent, int left, int top, int mi
 }
 
 void PlaceExponentQuarters(Screen& screen, const ExponentQuarter (&quarters)[4], int frameTop, int frameHeight,
-                           int boxOffset, int upperTop, int lowerTop, int minimum) {
+                           int boxOffset, int upperTop, int lowerTop, int minimum, const char* upperCurve,
+                           const char* lowerCurve) {
   for (const ExponentQuarter& q : quarters) {
     *q.frame = screen.place<Frame>(q.left, frameTop, 900, frameHeight, QString(q.caption));
-    PlaceExponentBox(screen, *q.frame, q.left + boxOffset, upperTop, minimum, *q.upper, *q.upperSpinner);
-    PlaceExponentBox(screen, *q.frame, q.left + boxOffset, lowerTop, minimum, *q.lower, *q.lowerSpinner);
+    PlaceExponentBox(screen, *q.frame, q.left + boxOffset, upperTop, minimum, *q.upper, *q.upperSpinner,
+                     QString("%1 %2").arg(q.caption, upperCurve));
+    PlaceExponentBox(screen, *q.frame, q.left + boxOffset, lowerTop, minimum, *q.lower, *q.lowerSpinner,
+                     QString("%1 %2").arg(q.caption, lowerCurve));
   }
 }
 
@@ -31,6 +35,7 @@ void LocLineReadoutBoxes::place(Screen& screen, int left, int boxLeft, int top, 
     txtMea[i] = screen.place<QLineEdit>(boxLeft, top + i * pitch, 735, 285);
     txtMea[i]->setReadOnly(true);
     txtMea[i]->setFocusPolicy(Qt::NoFocus);
+    nameAfter(txtMea[i], lblMea[i]);
   }
 }
 

@@ -15,10 +15,11 @@ namespace sw::ui {
 // spinner to the right, stepping the box's whole number within
 // minimum..9999.
 void PlaceExponentBox(Screen& screen, QWidget* parent, int left, int top, int minimum, EntryBox*& box,
-                      Spinner*& spinner);
+                      Spinner*& spinner, const QString& name);
 
 // One quarter of a view's exponents: a frame with the exponent boxes of two
-// curves, one row above the other.
+// curves, one row above the other, each box named after its frame and its
+// row's curve ("Bow Seam").
 struct ExponentQuarter {
   Frame** frame;
   int left;
@@ -32,7 +33,8 @@ struct ExponentQuarter {
 // `boxOffset` from each frame's left edge in the rows at `upperTop` and
 // `lowerTop`.
 void PlaceExponentQuarters(Screen& screen, const ExponentQuarter (&quarters)[4], int frameTop, int frameHeight,
-                           int boxOffset, int upperTop, int lowerTop, int minimum);
+                           int boxOffset, int upperTop, int lowerTop, int minimum, const char* upperCurve,
+                           const char* lowerCurve);
 
 // The readouts at the location line: the labels "Deck Ht", "Seam Ht",
 // "Seam Width", "Water Width", "Depth" and their read-only boxes.

@@ -139,8 +139,16 @@ frmConstraints::frmConstraints(Navigator& nav, DesignState& ds) : Screen(nav, ds
 
   cmdReturn = place<CommandButton>(9660, 6825, 1275, 435, QString("Return"));
 
+  nameAfter(txtMinSeamWid, lblMinSeam);
+  nameAfter(txtMinKeel, lblMinKeel);
+  nameAfter(txtMaxWat, lblMaxWat);
+  nameAfter(txtMaxKeel, lblMaxKeelAng);
+  nameAfter(txtAreaTooSmallForWatAng, lblAreaTooSmallForWatAng);
+  // The bar sets the angle its boxed label shows in degrees.
+  nameAfter(hsbAddAngle, QString("Added Angle (degrees)"));
+
   for (QLabel* l : {lblMinSeam, lblMinKeel, lblDegrees, static_cast<QLabel*>(lblMaxWat),
-                    static_cast<QLabel*>(lblMaxKeelAng)}) {
+                    static_cast<QLabel*>(lblMaxKeelAng), lblAreaTooSmallForWatAng}) {
     fitCaption(l, l->text());
   }
 

@@ -96,6 +96,9 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   txtStart->setAlignment(Qt::AlignHCenter);
   txtStop->setAlignment(Qt::AlignHCenter);
   for (EntryBox* b : {txtStart, txtStop, txtSkip}) b->setFilter(EntryBox::Filter::Digits);
+  nameAfter(txtStart, lblStart);
+  nameAfter(txtStop, lblEnd);
+  nameAfter(txtSkip, lblSkip);
   txtStart->onLostFocus = [this] { txtStart_LostFocus(); };
   txtStop->onLostFocus = [this] { txtStop_LostFocus(); };
   txtSkip->onLostFocus = [this] { txtSkip_LostFocus(); };
@@ -119,6 +122,7 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   setBackColour(txtAllWet, colour::kLightYellow);
   txtAllWet->setAlignment(Qt::AlignHCenter);
   txtAllWet->setEnabled(false);
+  nameAfter(txtAllWet, lblWetSurStaSto);
   cmdWetSur = place<CommandButton>(frmMulSec, kFrameLeft + 315, kFrameTop + 2205, 2640, 330,
                                    QString("Wetted Surface"));
   cmdWetSur->setToolTip("Displays a form that calculates and graphs the wetted surface of the kayak");
@@ -134,6 +138,7 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   setTextColour(txtPosition, colour::kOlive);
   txtPosition->setFilter(EntryBox::Filter::Digits);
   txtPosition->onLostFocus = [this] { txtPosition_LostFocus(); };
+  nameAfter(txtPosition, lblPosition);
   cmdDrawBoat = place<CommandButton>(8715, 2940, 280, 225, QString("|>"));
   setRoleColour(cmdDrawBoat, QPalette::Button, colour::kSilver);
   setBold(cmdDrawBoat);
@@ -146,6 +151,7 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   vsbPosition = place<ScrollBar>(7560, 3360, 225, 1695, Qt::Vertical);
   vsbPosition->setRangeQuietly(0, 0);
   vsbPosition->onChange = [this] { vsbPosition_Change(); };
+  nameAfter(vsbPosition, QString("Position from Bow to Stern"));
   lblBow = place<QLabel>(7560, 3165, 450, 195, QString("Bow"));
   lblStern = place<QLabel>(7560, 5055, 450, 195, QString("Stern"));
   for (QLabel* l : {lblBow, lblStern}) setTextColour(l, colour::kLightGreen);
@@ -173,6 +179,8 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   for (const Row& r : rows) {
     *r.caption = place<QLabel>(7860, y, 1950, 225, QString(r.captionText));
     (*r.caption)->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // A few pixels between the caption and its value.
+    (*r.caption)->setIndent(3);
     *r.value = place<QLabel>(9870, y, 1035, 225, QString(r.valueText));
     setBold(*r.value);
     y += 210;
@@ -185,6 +193,8 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   lblSideShape = place<QLabel>(9345, 5250, 390, 225, QString("Side"));
   cmboSide = place<QComboBox>(9765, 5250, 1185, 315);
   cmboSide->setToolTip("Choose a family of side curves");
+  nameAfter(cmboDeck, lblDeckShape);
+  nameAfter(cmboSide, lblSideShape);
   connect(cmboDeck, &QComboBox::currentIndexChanged, this, [this] { CmboDeck_Click(); });
   connect(cmboSide, &QComboBox::currentIndexChanged, this, [this] { cmboSide_Click(); });
   // "Arched" at the bar's left end (0, the fullest arch), "Flat" at its right.
@@ -203,6 +213,12 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   hsbSideWLcp = place<ScrollBar>(9450, 6615, 1080, 225, Qt::Horizontal);
   lblSideWLcp = place<QLabel>(10590, 6615, 330, 255, QString());
   for (ScrollBar* b : {hsbDeckPeakCP, hsbDeckSLcp, hsbSideSLcp, hsbSideWLcp}) b->setRangeQuietly(1, 9);
+  // The bars stand under the family they shape.
+  nameAfter(hsbHowPeak, QString("Deck Arched to Flat"));
+  nameAfter(hsbDeckPeakCP, QString("Deck Peak Control Point"));
+  nameAfter(hsbDeckSLcp, QString("Deck Seam Control Point"));
+  nameAfter(hsbSideSLcp, QString("Side Seam Control Point"));
+  nameAfter(hsbSideWLcp, QString("Side Waterline Control Point"));
   hsbHowPeak->onChange = [this] { hsbHowPeak_Change(); };
   hsbDeckPeakCP->onChange = [this] { hsbDeckPeakCP_Change(); };
   hsbDeckSLcp->onChange = [this] { hsbDeckSLcp_Change(); };
@@ -219,6 +235,7 @@ frmCrossSec::frmCrossSec(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   txtWaterline = place<EntryBox>(8295, 7035, 495, 285);
   txtWaterline->setFilter(EntryBox::Filter::DigitsAndPoint);
   txtWaterline->onLostFocus = [this] { txtWaterline_LostFocus(); };
+  nameAfter(txtWaterline, lblWaterline);
 
   // ---- buttons
   cmdConstrain = place<CommandButton>(7560, 7455, 1485, 225, QString("Constraints..."));

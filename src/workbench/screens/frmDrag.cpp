@@ -1,6 +1,7 @@
 #include "workbench/screens/frmDrag.h"
 
 #include <string>
+#include <utility>
 
 #include "model/colours.h"
 #include "platform/style.h"
@@ -46,6 +47,7 @@ frmDrag::frmDrag(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   };
 
   lblDecimalFeet = whiteCaption(2205, 105, 960, "Decimal Feet");
+  fitCaption(lblDecimalFeet, lblDecimalFeet->text());
 
   lblLWL = label(465, 420, 1950, 315, "Waterline Length (LWL)",
                  "The length of the boat that is in the water (Exit - Entry)");
@@ -58,7 +60,9 @@ frmDrag::frmDrag(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   PellaryValue[5] = valueBox(1680, 435, 285);
   lblFeet[4] = whiteCaption(2310, 1995, 855, "");
 
-  lblTotalWetSur = label(-120, 2310, 2535, 225, "Total Wetted Surface  (WS) cm2 ");
+  // Right-aligned: its place reaches past the window's left edge, so the
+  // label is held inside the window with its right edge where it was.
+  lblTotalWetSur = label(0, 2310, 2415, 225, "Total Wetted Surface  (WS) cm2 ");
   txtTotalWetSur = valueBox(2310, 750, 285);
   lblWetSqrFt = place<QLabel>(2415, 2625, 960, 225, QString("SqrFeet"));
   lblWetSqrFt->setAlignment(Qt::AlignCenter);
@@ -92,10 +96,20 @@ frmDrag::frmDrag(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   cmdReturn = place<CommandButton>(9765, 6615, 1170, 645, QString("Return"));
   cmdReturn->onClick = [this] { cmdReturn_Click(); };
 
-  for (QLabel* l : {lblLWL, lblBeamWaterline, lblDraft, lblTotalWetSur, lblPC, lblDisplacement, lblHalfAngleEntry,
-                    lblHalfAngleLeave, lblLength, lblWidth}) {
-    fitCaption(l, l->text());
-  }
+  // One size for the column of captions, the largest at which all fit.
+  fitCaptionsAlike({lblLWL, lblBeamWaterline, lblDraft, lblTotalWetSur, lblPC, lblDisplacement, lblHalfAngleEntry,
+                    lblHalfAngleLeave, lblCOB_percent, lblLength, lblWidth});
+
+  const std::pair<QLineEdit*, QLabel*> named[] = {
+      {PellaryValue[0], lblLWL},         {PellaryValue[1], lblBeamWaterline},
+      {PellaryValue[5], lblDraft},       {txtTotalWetSur, lblTotalWetSur},
+      {PellaryValue[2], lblPC},          {txtDisplacement, lblDisplacement},
+      {txtHalfAngleEntry, lblHalfAngleEntry}, {txtHalfAngleEntryLeave, lblHalfAngleLeave},
+      {txtCOB_Percent, lblCOB_percent},  {PellaryValue[3], lblLength},
+      {PellaryValue[4], lblWidth},
+  };
+  for (auto [box, caption] : named) nameAfter(box, caption);
+  nameAfter(txtGlue, framePaste->caption());
 }
 
 void frmDrag::Form_Load() {

@@ -1,6 +1,7 @@
 #include "workbench/screens/frmWetSur.h"
 
 #include <string>
+#include <utility>
 
 #include "model/colours.h"
 #include "platform/style.h"
@@ -109,6 +110,18 @@ frmWetSur::frmWetSur(Navigator& nav, DesignState& ds) : Screen(nav, ds) {
   cmdValuesAtPosition->onClick = [this] { cmdValuesAtPosition_Click(); };
   cmdReturn = place<CommandButton>(10185, 6720, 750, 540, QString("Return"));
   cmdReturn->onClick = [this] { cmdReturn_Click(); };
+
+  const std::pair<QWidget*, QLabel*> named[] = {
+      {PellaryValue[0], Label1},         {PellaryValue[1], lblBeamWaterline},
+      {PellaryValue[2], lblPC},          {PellaryValue[3], lblLength},
+      {PellaryValue[4], lblWidth},       {PellaryValue[5], lblDraft},
+      {txtMaxWetSur, LblMaxWetSur},      {txtTotalWetSur, lblTotalWetSur},
+      {txtHemTotWet, lblHemTotSur},      {txtMaxWetSurDif, lblMaxWetSurDif},
+      {txtLocLine, lblLocLine},          {txtLocWetSur, lblLocWetSur},
+  };
+  for (auto [control, caption] : named) nameAfter(control, caption);
+  // The second box at the location line holds the half-circle girth.
+  nameAfter(txtLocHemi, QString("Wetted Surface (cm) Hemisphere"));
 
   for (QLabel* l : {lblBow, lblStern, lblWetSur, Label1, lblHemSph, lblBeamWaterline, lblPC, lblLength, lblWidth,
                     lblDraft, LblMaxWetSur, lblTotalWetSur, lblHemTotSur, lblDifWetHem, lblMaxWetSurDif,
