@@ -8,6 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "model/formatting.h"
 #include "model/hump_dent.h"
@@ -373,33 +379,154 @@ std::string DesignFileText(DesignState& ds) {
 
 namespace {
 
+constexpr const char* kTemporaryMark = ".sw-tmp-";
+
+// The designer's words for why a file could not be written.
+std::string causeOf(int err) {
+  switch (err) {
+    case ENAMETOOLONG: return "the file name is too long";
+    case ENOSPC:
+    case EFBIG:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return "the disk is full";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "the folder cannot be written to";
+    case ENOENT:
+    case ENOTDIR: return "the folder does not exist";
+    case EISDIR: return "a folder has that name";
+    default: return "the disk could not write it";
+  }
+}
+
+void setCause(std::string* cause, int err) {
+  if (cause) *cause = causeOf(err);
+}
+
+// Most file systems take names of up to 255 bytes; a temporary beside a
+// file whose name is near that keeps only the first bytes of it.
+constexpr size_t kLongestTemporaryStem = 255 - 20;
+
+// The name of the temporaries of the file `target` without their number:
+// `<name>.sw-tmp-`.
+std::string temporaryPrefix(const std::filesystem::path& target) {
+  return target.filename().string().substr(0, kLongestTemporaryStem) + kTemporaryMark;
+}
+
+// Removes the temporaries that a save killed part-way left beside `path`:
+// `<name>.sw-tmp-<digits>`, this program's own names.
+void removeStaleTemporaries(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path target(path);
+  const std::string prefix = temporaryPrefix(target);
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::vector<std::filesystem::path> stale;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
+    if (it->is_regular_file(ec)) stale.push_back(it->path());
+  }
+  for (const auto& p : stale) std::filesystem::remove(p, ec);
+}
+
+// Flushes a file or a folder to the disk. A folder that cannot be opened
+// for it (some file systems) is not an error of the write.
+bool flushToDisk(const std::string& path, bool folder) {
+#ifndef _WIN32
+  const int fd = ::open(path.c_str(), O_RDONLY | (folder ? O_DIRECTORY : 0));
+  if (fd < 0) return folder;
+  const bool ok = ::fsync(fd) == 0 || folder;
+  return ::close(fd) == 0 && ok;
+#else
+  (void)path;
+  (void)folder;
+  return true;
+#endif
+}
+
+std::string folderOf(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  return folder.empty() ? std::string(".") : folder.string();
+}
+
 // Creates a temporary file beside `path` under a name no file has yet, so a
 // save never overwrites a file of the user's. Null when none can be made.
-std::FILE* CreateTemporaryBeside(const std::string& path, std::string& tmp) {
+std::FILE* CreateTemporaryBeside(const std::string& path, std::string& tmp, std::string* cause) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tmp = path + ".sw-tmp-" + std::to_string(++counter);
+    const std::filesystem::path target(path);
+    tmp = (target.parent_path() / temporaryPrefix(target)).string() + std::to_string(++counter);
     // "x": fail rather than open a file that already exists.
     if (std::FILE* f = std::fopen(tmp.c_str(), "wbx")) return f;
-    if (errno != EEXIST) return nullptr;
+    if (errno != EEXIST) break;
   }
+  setCause(cause, errno == EEXIST ? 0 : errno);
+  tmp.clear();
   return nullptr;
 }
 
 }  // namespace
 
-bool WriteFileReplacing(const std::string& path, const std::string& content) {
-  if (path.empty()) return false;
+std::string BeginFileReplacing(const std::string& path, std::string* cause) {
+  if (path.empty()) {
+    setCause(cause, ENOENT);
+    return {};
+  }
+  removeStaleTemporaries(path);
   std::string tmp;
-  std::FILE* f = CreateTemporaryBeside(path, tmp);
-  if (f == nullptr) return false;
-  const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
+  std::FILE* f = CreateTemporaryBeside(path, tmp, cause);
+  if (f && std::fclose(f) != 0) {
+    setCause(cause, errno);
+    std::remove(tmp.c_str());
+    return {};
+  }
+  return tmp;
+}
+
+bool FinishFileReplacing(const std::string& tmp, const std::string& path, bool whole, std::string* cause) {
+  errno = 0;
+  if (!whole) setCause(cause, ENOSPC);
+  if (!whole || !flushToDisk(tmp, false) || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (whole) setCause(cause, errno);
     std::remove(tmp.c_str());
     return false;
   }
+  flushToDisk(folderOf(path), true);
   return true;
+}
+
+bool WriteFileReplacing(const std::string& path, const std::string& content, std::string* cause) {
+  const std::string tmp = BeginFileReplacing(path, cause);
+  if (tmp.empty()) return false;
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (f == nullptr) {
+    setCause(cause, errno);
+    std::remove(tmp.c_str());
+    return false;
+  }
+  errno = 0;
+  bool whole = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+  whole = std::fflush(f) == 0 && whole;
+  const int writeError = errno;
+  whole = std::fclose(f) == 0 && whole;
+  if (!whole) {
+    setCause(cause, writeError ? writeError : errno);
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return FinishFileReplacing(tmp, path, true, cause);
+}
+
+std::string UnusedFileName(const std::string& base, const std::string& extension) {
+  std::error_code ec;
+  std::string name = base + extension;
+  for (int n = 2; n < 100000 && std::filesystem::exists(name, ec); ++n)
+    name = base + " " + std::to_string(n) + extension;
+  return name;
 }
 
 bool NameBreaksDesignFile(const std::string& name) {
@@ -407,8 +534,15 @@ bool NameBreaksDesignFile(const std::string& name) {
 }
 
 bool WriteDesignFile(DesignState& ds, std::string* error) {
-  if (NameBreaksDesignFile(ds.sKayakName) || NameBreaksDesignFile(ds.sSignature) ||
-      !WriteFileReplacing(ds.sFilePath, DesignFileText(ds))) {
+  // A name from a file may hold what its line cannot: the name is at fault,
+  // not the file.
+  if (NameBreaksDesignFile(ds.sKayakName)) {
+    if (error)
+      *error = "The kayak name contains a double quote (\") or a line break, which a kayak file cannot hold. "
+               "The kayak was not saved; use \"Save as...\" to give it another name.";
+    return false;
+  }
+  if (NameBreaksDesignFile(ds.sSignature) || !WriteFileReplacing(ds.sFilePath, DesignFileText(ds))) {
     if (error) *error = writeFailure(ds.sFilePath);
     return false;
   }

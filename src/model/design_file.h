@@ -35,10 +35,28 @@ std::string DesignFileText(DesignState& ds);
 // naming the file.
 bool WriteDesignFile(DesignState& ds, std::string* error = nullptr);
 
-// Replaces `path` by `content` the same way: `<path>.tmp` in the same
-// folder, then renamed over `path`. False (the target untouched) when any
-// step fails.
-bool WriteFileReplacing(const std::string& path, const std::string& content);
+// Replaces `path` by `content` the same way: a temporary
+// `<path>.sw-tmp-<n>` in the same folder, written, flushed to the disk, then
+// renamed over `path` (and the folder flushed), so neither a failure nor a
+// power cut leaves `path` cut short. Temporaries a killed save left beside
+// `path` go first. False (the target untouched, no temporary left) when any
+// step fails; `cause` then says why in the designer's words ("the disk is
+// full").
+bool WriteFileReplacing(const std::string& path, const std::string& content, std::string* cause = nullptr);
+
+// The same write for a writer that fills the file itself (the printer's
+// PDF): BeginFileReplacing makes the empty temporary (empty when it cannot;
+// `cause` says why), the writer fills it by name, and FinishFileReplacing
+// flushes it, renames it over `path` and flushes the folder. With `whole`
+// false (the writer found its output cut short), or when a step fails, the
+// temporary is removed and the target left as it was.
+std::string BeginFileReplacing(const std::string& path, std::string* cause = nullptr);
+bool FinishFileReplacing(const std::string& tmp, const std::string& path, bool whole,
+                         std::string* cause = nullptr);
+
+// A generated file is never written over: `base` + `extension` when no
+// such file exists, else numbered on, `base` + " 2" + `extension`, " 3", ...
+std::string UnusedFileName(const std::string& base, const std::string& extension = "");
 
 // ---- reading
 

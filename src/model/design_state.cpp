@@ -17,6 +17,7 @@ NoPacing& fallbackPacer() { static NoPacing p; return p; }
 DesignState::DesignState() = default;
 
 void DesignState::msg(const std::string& text) {
+  if (services.command && !services.command->firstTime(text)) return;
   MessageRequest r;
   r.text = text;
   ask(r);

@@ -138,6 +138,10 @@ std::string fixedText(double x, int decimals, int width) {
 std::string numText(float x) { return formatSig(x, 7); }
 std::string numText(double x) { return formatSig(x, 15); }
 std::string numText(int v) { return std::to_string(v); }
+std::string singleNumText(double x) {
+  const float f = sng(x);
+  return std::isfinite(f) || !std::isfinite(x) ? numText(f) : numText(x);
+}
 std::string strText(float x) { return blankBefore(x < 0, numText(x)); }
 std::string strText(double x) { return blankBefore(x < 0, numText(x)); }
 std::string strText(int v) { return blankBefore(v < 0, numText(v)); }

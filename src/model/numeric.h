@@ -6,6 +6,8 @@
 // conversion in this module so the rules live in one place.
 #pragma once
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -25,6 +27,12 @@ inline constexpr double kRadToDeg = 180 / kPi;                   // 57.295779513
 
 // Round to single precision (the storage type of every real field).
 inline float sng(double x) { return static_cast<float>(x); }
+// A drawing coordinate or scale in single precision; one beyond its range
+// (only a length from a design file, scaled, gets there) stays at the
+// largest single instead of becoming infinite.
+inline double FiniteSingle(double v) {
+  return sng(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
 
 // The mathematical functions of the program, double in and double out. A
 // float argument is widened before the call, so no computation can fall into
@@ -70,6 +78,10 @@ double roundHalfUp(double x, int decimals);
 std::string numText(float x);
 std::string numText(double x);
 std::string numText(int v);
+// A single computed in double: shown as the single it rounds to, or, where
+// no single holds it (a value from a file scaled for a box), in the double
+// form rather than as an infinity.
+std::string singleNumText(double x);
 // The Str form: one blank in front of a number that is not negative.
 std::string strText(float x);
 std::string strText(double x);

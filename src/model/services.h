@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,17 @@ class PrinterService {
   // False when the document could not be written.
   virtual bool endDocument() = 0;
   virtual std::string lastOutputName() { return {}; }
+  // After a failure: the message that names its cause (a file that could
+  // not be written, and why), or empty where the caller's own words say it.
+  virtual std::string failureMessage() { return {}; }
 };
+
+// The one message of a failed print: the printer's own where it knows the
+// cause, else `otherwise`.
+inline std::string PrintFailureMessage(PrinterService* printer, const std::string& otherwise) {
+  std::string own = printer ? printer->failureMessage() : std::string();
+  return own.empty() ? otherwise : own;
+}
 
 // Default services: answer every message with its default button and record
 // it, never beep, fixed clock, cancel every dialog, print nowhere, no wait
@@ -155,8 +166,24 @@ class NoPacing : public FramePacer {
   bool frameDue() override { return true; }
 };
 
+// The plain messages of one command of the designer (a click, a key): the
+// platform starts a new command at each input; within one, a text already
+// shown is not shown again, so a fault that every station of a run, a
+// redraw, a print or a table meets is reported once, as the first station
+// met it. Questions are always asked.
+class CommandMessages {
+ public:
+  void newCommand() { shown_.clear(); }
+  // True the first time the command shows `text`.
+  bool firstTime(const std::string& text) { return shown_.insert(text).second; }
+
+ private:
+  std::set<std::string> shown_;
+};
+
 struct Services {
   MessageService* messages = nullptr;
+  CommandMessages* command = nullptr;  // null: every message is shown
   BeepService* beep = nullptr;
   ClockService* clock = nullptr;
   FileDialogService* fileDialog = nullptr;

@@ -19,13 +19,17 @@ constexpr const char* kFamilyMessage =
     "Hollow or Bezier.";
 
 // The X offsets of one row: 0, g, 2g, ... while X <= the half width, each
-// step added in single precision. The grid step is at least 0.1 cm, so a
-// row stays short; the bound only guards a corrupt step.
+// step added in single precision. The grid step is at least 0.1 cm and a
+// width the screens take at most 999 cm, so a row stays within 5 000
+// items; the bound guards a corrupt step and a width from a file (1E+9 cm
+// would write millions of items a row).
+constexpr int kMaxRowItems = 20000;
+
 template <class F>
 void ForEachX(float halfWidth, float g, F&& f) {
   if (!(g > 0)) g = 0.1f;
   float X = 0;
-  for (int i = 0; i < 1000000 && X <= halfWidth; ++i) {
+  for (int i = 0; i < kMaxRowItems && X <= halfWidth; ++i) {
     f(X);
     X = sng(static_cast<double>(X) + g);
   }
@@ -283,7 +287,8 @@ bool WriteTableOfOffsets(DesignState& ds, PrintScreenState& ps) {
     ds.msg(kFamilyMessage);
     return false;
   }
-  const std::string name = OffsetsTableFileName(ds);
+  // Tables written within one minute are numbered on, never written over.
+  const std::string name = UnusedFileName(OffsetsTableFileName(ds));
   if (ps.iStart == -1) {
     ds.msg(kNoSelectionMessage);
     return false;

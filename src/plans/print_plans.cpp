@@ -5,6 +5,7 @@
 
 #include "model/formatting.h"
 #include "model/numeric.h"
+#include "section/formable.h"
 #include "section/printer_surface.h"
 #include "section/section_context.h"
 #include "section/station_load.h"
@@ -173,8 +174,12 @@ PrintOutcome PrintCrossSection(DesignState& ds, PrintScreenState& ps) {
   const float limit = PrintWaterAngleLimit(ds, PrintSideAngle(ds, ss));
   const float keelWidth = ds.rMinKeelWidth / static_cast<float>(N);
 
-  const int columns = PageColumns(ss.rFrameWidth);
-  const int rows = PageRows(ss.rFrameHt);
+  // A section too large to be formed (only a design file holds one) draws
+  // nothing, so it has no frame to tile either: one page with its header.
+  const bool formable = SectionLengthsFormable(
+      {ss.rFrameWidth, ss.rFrameHt, ss.rWaterlineY, ss.rDepth, ss.rSeamHt, ss.rSeamWidth, ss.rPeakHt});
+  const int columns = formable ? PageColumns(ss.rFrameWidth) : 1;
+  const int rows = formable ? PageRows(ss.rFrameHt) : 1;
   const std::string job = "Cross Section " + numText(ps.rCurPosition);
 
   StationDrawing how;
@@ -194,8 +199,10 @@ PrintOutcome PrintCrossSection(DesignState& ds, PrintScreenState& ps) {
       printer->setFontSize(8);
       printer->text(0, 0, PrintHeaderLine(ds, ps));
 
-      PrintFrame(page, ss, ps.bColor);
-      SolveAndDrawStation(env, how);
+      if (formable) {
+        PrintFrame(page, ss, ps.bColor);
+        SolveAndDrawStation(env, how);
+      }
 
       if (!printer->endDocument()) return PrintOutcome::Failed;
     }
@@ -230,14 +237,14 @@ void PrintGraphicCrossSections(DesignState& ds, PrintScreenState& ps) {
     ps.rCurPosition = s;
     if (PrintCrossSection(ds, ps) == PrintOutcome::Failed) {
       if (printer) printer->endCommand();
-      ds.msg(printer ? "The printer could not print the cross-section at position" + strText(s) +
-                           ". Printing was stopped."
+      ds.msg(printer ? PrintFailureMessage(printer, "The printer could not print the cross-section at position" +
+                                                         strText(s) + ". Printing was stopped.")
                      : "No printer is available. Nothing was printed.");
       return;
     }
   }
   if (printer && !printer->endCommand())
-    ds.msg("The printer could not finish the cross-sections. Nothing was printed.");
+    ds.msg(PrintFailureMessage(printer, "The printer could not finish the cross-sections. Nothing was printed."));
 }
 
 }  // namespace sw

@@ -1,13 +1,45 @@
 #include "platform/navigator.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
 #include <vector>
 
 #include "platform/screen.h"
 
 namespace sw::ui {
 
-Navigator::Navigator(DesignState& ds) : ds_(ds), quit_([] { QCoreApplication::quit(); }) {}
+namespace {
+
+// Starts a new command at each press of a key or a mouse button outside a
+// message box (answering a message is part of the command that showed it).
+class InputWatch : public QObject {
+ public:
+  explicit InputWatch(CommandMessages& command) : command_(command) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::Wheel:
+        if (!QApplication::activeModalWidget()) command_.newCommand();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  CommandMessages& command_;
+};
+
+}  // namespace
+
+Navigator::Navigator(DesignState& ds)
+    : ds_(ds), inputWatch_(std::make_unique<InputWatch>(command_)), quit_([] { QCoreApplication::quit(); }) {
+  ds_.services.command = &command_;
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(inputWatch_.get());
+}
 
 Navigator::~Navigator() {
   Screen* s = current_;
@@ -15,6 +47,7 @@ Navigator::~Navigator() {
   delete s;
   // Screens waiting for deletion hold a reference to this navigator.
   for (const QPointer<Screen>& r : retired_) delete r.data();
+  if (ds_.services.command == &command_) ds_.services.command = nullptr;
 }
 
 void Navigator::retire(Screen* s) {

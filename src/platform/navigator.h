@@ -2,9 +2,11 @@
 // target. The program quits when the home screen closes (after its question).
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "model/design_state.h"
@@ -56,6 +58,9 @@ class Navigator {
   void retire(Screen* s);
 
   DesignState& ds_;
+  // Each input of the designer starts a new command for the messages.
+  CommandMessages command_;
+  std::unique_ptr<QObject> inputWatch_;
   std::map<ScreenId, Factory> factories_;
   Screen* current_ = nullptr;
   std::vector<QPointer<Screen>> retired_;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/design_file.h"
 #include "model/formatting.h"
 #include "model/numeric.h"
 #include "platform/colour.h"
@@ -40,15 +41,10 @@ bool QtPrinter::hasSystemPrinter() { return !QPrinterInfo::availablePrinters().i
 bool QtPrinter::printsToPdf() const { return output_ == Output::Pdf || !hasSystemPrinter(); }
 
 QString QtPrinter::pdfFileName(const std::string& what) const {
-  const QString base = QString::fromStdString(FileTimeStamp(ds_) + "_" + SafeFileNamePart(ds_.sKayakName) +
-                                              " " + SafeFileNamePart(what));
-  const QDir dir(pdfFolder_);
+  const std::string base = FileTimeStamp(ds_) + "_" + SafeFileNamePart(ds_.sKayakName) + " " + SafeFileNamePart(what);
   // A print within the same minute is numbered on: an earlier file is never
   // overwritten.
-  QString name = base + ".pdf";
-  for (int n = 2; n < 100000 && QFileInfo::exists(dir.filePath(name)); ++n)
-    name = base + " " + QString::number(n) + ".pdf";
-  return dir.filePath(name);
+  return QString::fromStdString(UnusedFileName(QDir(pdfFolder_).filePath(QString::fromStdString(base)).toStdString(), ".pdf"));
 }
 
 std::string QtPrinter::SavedMessage(const QString& file) {
@@ -57,12 +53,32 @@ std::string QtPrinter::SavedMessage(const QString& file) {
          QDir::toNativeSeparators(f.absolutePath()).toStdString() + "\".";
 }
 
+std::string QtPrinter::NotWrittenMessage(const QString& file, const std::string& cause) {
+  const QFileInfo f(file);
+  return "The print could not be written as \"" + f.fileName().toStdString() + "\" in the folder \"" +
+         QDir::toNativeSeparators(f.absolutePath()).toStdString() + "\": " + cause + ". Nothing was printed.";
+}
+
+namespace {
+
+// A PDF ends with its end-of-file mark; one cut short (a disk gone full
+// while Qt wrote it, which QPainter::end does not tell) does not.
+bool pdfWhole(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly) || f.size() < 5) return false;
+  f.seek(std::max<qint64>(0, f.size() - 16));
+  return f.readAll().trimmed().endsWith("%%EOF");
+}
+
+}  // namespace
+
 void QtPrinter::beginCommand(const std::string& what) {
   if (inCommand_) endCommand();
   inCommand_ = true;
   ownCommand_ = false;
   commandWhat_ = what;
   failed_ = false;
+  failure_.clear();
 }
 
 bool QtPrinter::endCommand() {
@@ -76,33 +92,45 @@ bool QtPrinter::endCommand() {
 }
 
 bool QtPrinter::startPdf() {
+  // Written as the design file is: into a temporary beside the file, which
+  // becomes the file only once it is whole.
+  pdfTarget_ = pdfFileName(commandWhat_);
+  lastOutput_ = pdfTarget_.toStdString();
+  std::string cause;
+  pdfTemporary_ = QString::fromStdString(BeginFileReplacing(pdfTarget_.toStdString(), &cause));
+  if (pdfTemporary_.isEmpty()) {
+    failed_ = true;
+    failure_ = NotWrittenMessage(pdfTarget_, cause);
+    return false;
+  }
   printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer_->setOutputFormat(QPrinter::PdfFormat);
   printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
-  const QString file = pdfFileName(commandWhat_);
-  printer_->setOutputFileName(file);
+  printer_->setOutputFileName(pdfTemporary_);
   printer_->setDocName(QString::fromStdString(commandWhat_));
   printer_->setFullPage(false);
-  lastOutput_ = file.toStdString();
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(printer_.get())) failed_ = true;
+  if (!painter_->begin(printer_.get())) {
+    failed_ = true;
+    failure_ = NotWrittenMessage(pdfTarget_, "the disk could not write it");
+    QFile::remove(pdfTemporary_);
+  }
   return !failed_;
 }
 
 bool QtPrinter::finishPdf() {
   bool ok = !failed_;
   if (painter_->isActive()) ok = painter_->end() && ok;
-  const QString file = printer_->outputFileName();
-  const QFileInfo f(file);
-  ok = ok && f.exists() && f.size() > 0;
   painter_.reset();
   failed_ = false;
+  std::string cause;
+  ok = FinishFileReplacing(pdfTemporary_.toStdString(), pdfTarget_.toStdString(), ok && pdfWhole(pdfTemporary_),
+                           &cause);
   if (ok) {
-    ds_.msg(SavedMessage(file));
-  } else if (f.exists()) {
-    // A file cut short is not left to be taken for the print.
-    QFile::remove(file);
+    ds_.msg(SavedMessage(pdfTarget_));
+  } else if (failure_.empty()) {
+    failure_ = NotWrittenMessage(pdfTarget_, cause);
   }
   return ok;
 }
@@ -120,7 +148,15 @@ bool QtPrinter::beginDocument(const std::string& jobName) {
       if (!printer_->newPage()) failed_ = true;
       return !failed_;
     }
-    return startPdf();
+    if (startPdf()) return true;
+    // A document of its own whose file could not be started ends its
+    // command, so the next print starts afresh.
+    if (ownCommand_) {
+      inCommand_ = false;
+      ownCommand_ = false;
+      failed_ = false;
+    }
+    return false;
   }
   if (painter_ && painter_->isActive()) endDocument();
   failed_ = false;

@@ -57,6 +57,9 @@ class QtPrinter : public PrinterService {
   std::string lastOutputName() override { return lastOutput_; }
   // The message shown once a command's file is written.
   static std::string SavedMessage(const QString& file);
+  // The message of a command whose file could not be written, and why.
+  static std::string NotWrittenMessage(const QString& file, const std::string& cause);
+  std::string failureMessage() override { return failure_; }
 
  private:
   QString pdfFileName(const std::string& what) const;
@@ -77,6 +80,10 @@ class QtPrinter : public PrinterService {
   bool inCommand_ = false;
   bool ownCommand_ = false;
   std::string commandWhat_;
+  // The command's file and the temporary it is written into; why the
+  // command failed, in a message naming the file.
+  QString pdfTarget_, pdfTemporary_;
+  std::string failure_;
   bool dotted_ = false;
   double fontPoints_ = 10;
   std::string lastOutput_;

@@ -108,6 +108,7 @@ float rrSideHollowY_Value(DesignState& ds, StationSection& ps, float seamHt, flo
   if (SideXOutOfRange(ds, "rrSideHollowY_Value", seamHt, seamWidth, watWid, X, outside)) return outside;
   const float target = SideTargetX(ps, X);
   const HollowSide hs = BuildHollowSide(ds, ps, seamHt, seamWidth, watWid, ps.rWaterAngSolved, 1.0);
+  if (!CurvesFormable({hs.lower, hs.upper})) return 0;
   // The lower curve's x at t = 1, from its power-form coefficients.
   const double xq = sng(CubicCurve::power(hs.lower.p0.x, hs.lower.p1.x, hs.lower.p2.x,
                                           hs.lower.p3.x, 1.0));

@@ -56,8 +56,16 @@ SideInk SideInkFor(const StationSection& ss, int32_t colour, bool printer) {
   return ink;
 }
 
+bool CurvesFormable(std::initializer_list<CubicCurve> curves) {
+  for (const CubicCurve& c : curves)
+    for (const CurvePoint& p : {c.p0, c.p1, c.p2, c.p3})
+      if (!SectionLengthsFormable({sng(p.x), sng(p.y)})) return false;
+  return true;
+}
+
 void DrawSideCurves(SectionEnv& env, std::initializer_list<CubicCurve> curves,
                     const SideInk& ink, bool markStarts) {
+  if (!CurvesFormable(curves)) return;
   for (const CubicCurve& curve : curves) {
     if (markStarts) env.surf.Line(curve.p0.x, curve.p0.y, curve.p0.x, curve.p0.y, ink.colour);
     DrawCubicChordsMirrored(env.surf, curve, env.ss.rCenterX, ink.colour);
@@ -117,13 +125,18 @@ SideCurveHit SideCurveYAtX(const CubicCurve& curve, float target, bool xFalls) {
   SideCurveHit hit;
   hit.y = curve.p0.y;
   double lo = 0, hi = 1;
+  // Thirty halvings pin x down to about span / 2^30: a curve millions of
+  // cm wide (only a file's sizes make one) is met at that resolution rather
+  // than never.
+  const double span = std::fabs(curve.p3.x - curve.p0.x);
+  const float tolerance = std::max(0.001f, sng(span * 0x1p-27));
   for (int i = 0; i < 30; ++i) {
     const double t = (lo + hi) / 2.0;
     const CurvePoint p = curve.at(t);
     hit.y = p.y;
     // x(t) stays in double; only the stopping test is made in single.
     const double x = p.x;
-    if (sng(std::fabs(x - target)) < 0.001f) {
+    if (sng(std::fabs(x - target)) < tolerance) {
       hit.met = true;
       break;
     }

@@ -65,9 +65,16 @@ struct SideInk {
 };
 SideInk SideInkFor(const StationSection& ss, int32_t colour, bool printer);
 
+// Whether curves built from a design's shape fractions can be drawn: a file
+// may hold fractions (a third point at 1E+30 of the width, a slope of the
+// largest single) that throw the handles past what single arithmetic
+// carries. Such curves are not drawn and their evaluators give 0.
+bool CurvesFormable(std::initializer_list<CubicCurve> curves);
+
 // Draws a topside made of cubic curves (the hollow and Bezier families):
 // each curve and its mirror image in the ink's colour, after a dot at the
-// curve's start where `markStarts`.
+// curve's start where `markStarts`. Curves that cannot be formed draw
+// nothing.
 void DrawSideCurves(SectionEnv& env, std::initializer_list<CubicCurve> curves,
                     const SideInk& ink, bool markStarts);
 

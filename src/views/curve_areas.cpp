@@ -136,10 +136,12 @@ float MaxAreaLimitAt(DesignState& ds, int station) {
   float keel = ds.rMaxKeelAngle < 0.01f ? noLimit : ds.rMaxKeelAngle;
   float water = ds.rMaxWaterAngle < 0.01f ? noLimit : ds.rMaxWaterAngle;
   CalcQuadGeometry(ds, w, d, keel, water);
+  // The square of a depth or width near the largest single (only a file
+  // holds one) stays at the largest single.
   switch (ds.quad.iQuadCase) {
-    case 1: return sng(static_cast<double>(d) * tangent(static_cast<double>(keel)) * d);
-    case 2: return sng(static_cast<double>(w) * tangent(static_cast<double>(water)) * w);
-    default: return sng(2.0 * ds.quad.rQuadFullArea);
+    case 1: return sng(FiniteSingle(static_cast<double>(d) * tangent(static_cast<double>(keel)) * d));
+    case 2: return sng(FiniteSingle(static_cast<double>(w) * tangent(static_cast<double>(water)) * w));
+    default: return sng(FiniteSingle(2.0 * ds.quad.rQuadFullArea));
   }
 }
 

@@ -61,9 +61,10 @@ HatchTexts HatchOpeningTexts(const DesignState& ds, int k) {
   const auto h = fieldsOf(ds, k);
   HatchTexts t;
   if (h.radius != 0) {
-    const float d = sng(2.0 * h.radius);
-    t.dia = numText(d);
-    t.feet = vFeetInches(ds, d);
+    const double d = 2.0 * h.radius;
+    t.dia = singleNumText(d);
+    const float single = sng(d);
+    t.feet = vFeetInches(ds, std::isfinite(single) ? single : d);
     // A hatch with a size shows its height even when it is 0.
     t.ht = numText(h.ht);
   }

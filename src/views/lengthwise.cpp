@@ -72,7 +72,7 @@ StationsKept KeepWaterlineInsideHull(DesignState& ds) {
 
 // ---------------------------------------------------------------- boxes
 
-std::string ExponentText(float exponent) { return numText(sng(static_cast<double>(exponent) * 100.0)); }
+std::string ExponentText(float exponent) { return singleNumText(static_cast<double>(exponent) * 100.0); }
 
 float ExponentFromBox(const std::string& boxText) { return sng(val(boxText) / 100.0); }
 

@@ -22,8 +22,9 @@ struct PlanPage {
   void line(double x1, double y1, double x2, double y2, int32_t colour) {
     // A stroke of no length only moves the printer's point: nothing shows.
     if (x1 == x2 && y1 == y2) return;
-    printer.line(sng(kTwipsPerUnit * y1), sng(kTwipsPerUnit * (x1 + offset)), sng(kTwipsPerUnit * y2),
-                 sng(kTwipsPerUnit * (x2 + offset)), colour);
+    // Widths from a file near the largest single stay on the largest.
+    printer.line(FiniteSingle(kTwipsPerUnit * y1), FiniteSingle(kTwipsPerUnit * (x1 + offset)),
+                 FiniteSingle(kTwipsPerUnit * y2), FiniteSingle(kTwipsPerUnit * (x2 + offset)), colour);
   }
 };
 
@@ -64,7 +65,7 @@ PlanPrintOutcome PrintPlanView(DesignState& ds) {
 
   PrinterService* printer = ds.services.printer;
   if (!printer || !printer->beginDocument("Birdview")) {
-    ds.msg(printer ? "The printer could not print the plan view. Nothing was printed."
+    ds.msg(printer ? PrintFailureMessage(printer, "The printer could not print the plan view. Nothing was printed.")
                    : "No printer is available. Nothing was printed.");
     return PlanPrintOutcome::Failed;
   }
@@ -77,7 +78,7 @@ PlanPrintOutcome PrintPlanView(DesignState& ds) {
                  color ? colour::kBlue : colour::kBlack, 1);
   PrintBirdCurve(ds, ds.rMaxSeamWidth, ds.iLocMaxSeamWidth, ds.rMinSeamWidth, ds.rMinKeelWidth, colour::kBlack, 2);
   if (!printer->endDocument()) {
-    ds.msg("The printer could not print the plan view.");
+    ds.msg(PrintFailureMessage(printer, "The printer could not print the plan view."));
     return PlanPrintOutcome::Failed;
   }
   return PlanPrintOutcome::Printed;

@@ -38,7 +38,7 @@ void SidePrintSurface::DottedLine(double x1, double y1, double x2, double y2, in
 bool PrintSideView(DesignState& ds, DeckList& list, bool colour, bool waterline) {
   PrinterService* printer = ds.services.printer;
   if (!printer || !printer->beginDocument("Side View")) {
-    ds.msg("No printer is available. Nothing was printed.");
+    ds.msg(PrintFailureMessage(printer, "No printer is available. Nothing was printed."));
     return false;
   }
   double y = 0;
@@ -61,7 +61,7 @@ bool PrintSideView(DesignState& ds, DeckList& list, bool colour, bool waterline)
     page.DottedLine(0, kSidePrintWaterlineY, sng(static_cast<double>(k) * ds.iLength), kSidePrintWaterlineY,
                     colour ? colour::kCyan : colour::kBlack);
   if (!printer->endDocument()) {
-    ds.msg("The printer could not print the side view.");
+    ds.msg(PrintFailureMessage(printer, "The printer could not print the side view."));
     return false;
   }
   return true;

@@ -125,7 +125,10 @@ void DrawRocker(StationPen& pen, const SideFrame& f, DesignState& ds, int32_t co
 }
 
 std::string RelaxedExponentText(float exponent) {
-  return numText(vRound(sng(static_cast<double>(exponent) * 100.0), 0));
+  const double hundredfold = static_cast<double>(exponent) * 100.0;
+  // Beyond the largest single (only a file's exponent) it is whole already.
+  if (!std::isfinite(sng(hundredfold))) return singleNumText(hundredfold);
+  return numText(vRound(sng(hundredfold), 0));
 }
 
 int32_t DeckPieceColour(int i) {

@@ -42,13 +42,6 @@ int16_t SideMargin(int16_t length);
 // Scale width of the picture: length + 2 x margin (16-bit).
 int16_t SideScaleWidth(int16_t length, int16_t margin);
 
-// A drawing coordinate in single precision; one beyond its range (only a
-// height from a design file, scaled, gets there) stays at the largest
-// single instead of becoming infinite.
-inline double FiniteSingle(double v) {
-  return sng(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
-}
-
 // Heights above and depths below the waterline in picture y (y down).
 struct SideFrame {
   float waterlineY = 0;

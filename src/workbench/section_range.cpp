@@ -123,7 +123,8 @@ void DrawWaterlineLine(SectionEnv& env, double scaleWidth) {
   env.surf.Line(0, y, scaleWidth, y, colour::kLightTeal);
 }
 
-int16_t LastMovieStation(const DesignState& ds) { return static_cast<int16_t>(ds.iLength - 1); }
+// In 32 bits: a length of -32768 has no frame rather than 32767 of them.
+int32_t LastMovieStation(const DesignState& ds) { return static_cast<int32_t>(ds.iLength) - 1; }
 
 void DrawMovieFrame(SectionEnv& env, int16_t station, double scaleWidth, int32_t background) {
   DrawWaterlineLine(env, scaleWidth);

@@ -61,8 +61,9 @@ unsigned DrawSectionRange(SectionEnv& env, LiveRange& r, RangeTexts& t);
 // The waterline as a single line across the picture, in RGB 0, 170, 170.
 void DrawWaterlineLine(SectionEnv& env, double scaleWidth);
 
-// The stations of the movie run from 1 to this one (iLength - 1).
-int16_t LastMovieStation(const DesignState& ds);
+// The stations of the movie run from 1 to this one (iLength - 1; below 1
+// for a hull too short for any frame).
+int32_t LastMovieStation(const DesignState& ds);
 
 // Movie frame `station`: the waterline, the station in grey and, from the
 // fourth frame on, station - 3 drawn again in `background` (the picture's

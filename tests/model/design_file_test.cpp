@@ -626,18 +626,28 @@ TEST_F(DesignFile, FailedSaveKeepsTheOldFileAndSaysSo) {
   const std::string old = readAll(path("petrel"));
   ds.rMaxArea = 600;
 
-  // The temporary file cannot be made: its name would be too long for the
-  // file system while the design's own name is not.
+  // The disk fills while the temporary file is written.
+  svc.messages.shown.clear();
+  {
+    swtest::DiskFullAfter full(old.size() / 2);
+    EXPECT_FALSE(SaveKayak(ds));
+  }
+  ASSERT_EQ(svc.messages.shown.size(), 1u);
+  const std::string msg = svc.messages.shown[0].text;
+  EXPECT_NE(msg.find(path("petrel")), std::string::npos) << msg;
+  EXPECT_EQ(msg.find("saved to disk"), std::string::npos) << msg;
+  EXPECT_EQ(readAll(path("petrel")), old);
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".sw-tmp-"), std::string::npos) << e.path();
+
+  // A name near the longest the file system takes still saves: its
+  // temporary file takes a shortened name.
   const std::string longName = path(std::string(250, 'p'));
   ds.sFilePath = longName;
   writeAll(longName, old);
   svc.messages.shown.clear();
-  EXPECT_FALSE(SaveKayak(ds));
-  ASSERT_EQ(svc.messages.shown.size(), 1u);
-  const std::string msg = svc.messages.shown[0].text;
-  EXPECT_NE(msg.find(longName), std::string::npos) << msg;
-  EXPECT_EQ(msg.find("saved to disk"), std::string::npos) << msg;
-  EXPECT_EQ(readAll(longName), old);
+  EXPECT_TRUE(SaveKayak(ds));
+  EXPECT_EQ(readAll(longName), DesignFileText(ds));
 
   // The target is a folder: the rename fails and leaves no temporary file.
   ds.sFilePath = path("adir");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -67,6 +68,19 @@ std::vector<std::string> InFreshFolder::names() const {
   std::vector<std::string> v;
   for (const auto& e : fs::directory_iterator(dir_)) v.push_back(e.path().filename().string());
   return v;
+}
+
+DiskFullAfter::DiskFullAfter(rlim_t bytes) {
+  getrlimit(RLIMIT_FSIZE, &old_);
+  oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = old_;
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+DiskFullAfter::~DiskFullAfter() {
+  setrlimit(RLIMIT_FSIZE, &old_);
+  std::signal(SIGXFSZ, oldSignal_);
 }
 
 }  // namespace swtest

@@ -2,6 +2,8 @@
 // scratch folder per test.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,6 +38,20 @@ class InFreshFolder {
 
  private:
   std::filesystem::path old_, dir_;
+};
+
+// While it lives, a file may grow to `bytes` only: a write past that fails
+// as on a full disk (the disk-full signal is ignored meanwhile).
+class DiskFullAfter {
+ public:
+  explicit DiskFullAfter(rlim_t bytes);
+  ~DiskFullAfter();
+  DiskFullAfter(const DiskFullAfter&) = delete;
+  DiskFullAfter& operator=(const DiskFullAfter&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldSignal_)(int) = nullptr;
 };
 
 }  // namespace swtest

@@ -442,13 +442,25 @@ TEST_F(OffsetsTableFile, EveryFamilyWithEvaluatorsIsAccepted) {
 }
 
 TEST_F(OffsetsTableFile, FailedWriteSaysSoAndNothingElse) {
-  // A folder in the way of the file: it cannot be written.
+  // The disk fills while the table is written.
   const std::string name = "261226_0905_Generic Complete Values";
-  fs::create_directories(dir_ / name / "inside");
-  EXPECT_FALSE(WriteTableOfOffsets(ds, ps));
+  {
+    swtest::DiskFullAfter full(64);
+    EXPECT_FALSE(WriteTableOfOffsets(ds, ps));
+  }
   EXPECT_EQ(svc.messages.texts(), std::vector<std::string>{"The file " + name +
                                                            " could not be written. No table of "
                                                            "offsets was saved."});
+  EXPECT_EQ(files().size(), 0u);
+}
+
+TEST_F(OffsetsTableFile, AnExistingFileOrFolderOfTheNameIsNumberedPast) {
+  const std::string name = "261226_0905_Generic Complete Values";
+  fs::create_directories(dir_ / name / "inside");
+  EXPECT_TRUE(WriteTableOfOffsets(ds, ps));
+  EXPECT_EQ(svc.messages.texts(), std::vector<std::string>{"Data on this kayak saved as a comma-delimited file " +
+                                                           name + " 2. It may be examined with Excel or Word."});
+  EXPECT_TRUE(fs::is_regular_file(dir_ / (name + " 2")));
 }
 
 TEST_F(OffsetsTableFile, DesignNameIsMadeSafeForTheFileName) {

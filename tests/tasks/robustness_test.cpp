@@ -546,10 +546,10 @@ TEST_F(Robustness, RandomMixesOfEdges) {
   }
 }
 
-// Lengths near the largest single overflow single arithmetic: their drawings
-// and readouts may hold infinities, but every path still ends, throws
-// nothing, and the design file stays readable.
-TEST_F(Robustness, OverflowingLengthsEndWithoutThrowing) {
+// Lengths near the largest single overflow single arithmetic: every path
+// still ends, throws nothing, draws, prints and shows numbers only, and the
+// design file stays readable.
+TEST_F(Robustness, OverflowingLengthsEndAndShowNumbersOnly) {
   const std::vector<std::function<void(DesignState&, float)>> fields = {
       [](DesignState& d, float v) { d.rMaxArea = v; },
       [](DesignState& d, float v) { d.rMaxSeamWidth = v; },
@@ -563,7 +563,7 @@ TEST_F(Robustness, OverflowingLengthsEndWithoutThrowing) {
     for (float v : {FLT_MAX, -FLT_MAX, 1e20f}) {
       DesignState ds = base;
       set(ds, v);
-      Exercise(ds, "overflowing field " + std::to_string(n++) + " = " + std::to_string(v), false);
+      Exercise(ds, "overflowing field " + std::to_string(n++) + " = " + std::to_string(v), true);
     }
   }
 }

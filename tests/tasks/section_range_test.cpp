@@ -240,7 +240,7 @@ TEST_F(SectionRangeTest, WhiteForwardOfTheWidestSeamBlackAft) {
 // ---------------------------------------------------------------- movie
 
 TEST_F(SectionRangeTest, MovieErasesTheFrameThreeBack) {
-  const int16_t last = LastMovieStation(ds);
+  const int32_t last = LastMovieStation(ds);
   ASSERT_EQ(last, 499);
   // The frames after their waterline: station p in grey, then, from the
   // fourth frame on, station p - 3 again in the background colour. The
@@ -291,6 +291,11 @@ TEST_F(SectionRangeTest, ShortHullsHaveFewOrNoFrames) {
   EXPECT_EQ(LastMovieStation(ds), 0);
   ds.iLength = 0;
   EXPECT_EQ(LastMovieStation(ds), -1);
+  // The shortest 16-bit length does not wrap round to the longest movie.
+  ds.iLength = -32768;
+  EXPECT_EQ(LastMovieStation(ds), -32769);
+  ds.iLength = 32767;
+  EXPECT_EQ(LastMovieStation(ds), 32766);
 }
 
 TEST_F(SectionRangeTest, PositionAfterTheMovie) {

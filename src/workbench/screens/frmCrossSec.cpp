@@ -433,11 +433,11 @@ void frmCrossSec::movieFrame(int16_t station) {
 bool frmCrossSec::playMovie() {
   QPointer<frmCrossSec> alive(this);
   picXS->Cls();
-  const int16_t last = LastMovieStation(ds());
+  const int32_t last = LastMovieStation(ds());
   FramePacer& pacer = ds().pacer();
-  for (int16_t p = 1; p <= last; ++p) {
+  for (int32_t p = 1; p <= last; ++p) {
     pacer.startFrame();
-    movieFrame(p);
+    movieFrame(static_cast<int16_t>(p));
     // Events go through while the frame waits for the display's next
     // refresh; a navigation button may have left the screen meanwhile.
     do {
@@ -662,12 +662,14 @@ void frmCrossSec::SetSectionScale() {
   const double needed = h > 2 * d.rMaxDepth ? 1.5 * h : 3.0 * d.rMaxDepth;
   const double pw = picXS->twipsWidth(), ph = picXS->twipsHeight();
   double scaleW, scaleH;
+  // Sizes near the largest single (only a file holds them) keep a finite
+  // scale.
   if (needed / ph >= d.rMaxSeamWidth / pw) {
-    scaleH = sng(needed + iScaleMargin);
-    scaleW = sng(pw * scaleH / ph);
+    scaleH = FiniteSingle(needed + iScaleMargin);
+    scaleW = FiniteSingle(pw * scaleH / ph);
   } else {
-    scaleW = sng(d.rMaxSeamWidth + iScaleMargin);
-    scaleH = sng(ph * scaleW / pw);
+    scaleW = FiniteSingle(d.rMaxSeamWidth + iScaleMargin);
+    scaleH = FiniteSingle(ph * scaleW / pw);
   }
   picXS->setScale(scaleW, scaleH);
 }
