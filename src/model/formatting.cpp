@@ -11,8 +11,6 @@ namespace {
 constexpr float kCmPerInch = 2.54f;
 constexpr float kCmPerFoot = 30.48f;
 
-double powerOfTen(int n) { return power(10.0, n); }
-
 // Two digits of a clock field (the year keeps its last two).
 int lastTwoDigits(int v) {
   int r = v % 100;

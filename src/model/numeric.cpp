@@ -57,8 +57,17 @@ int16_t clampInt16(long long v) {
   return static_cast<int16_t>(v);
 }
 
+double powerOfTen(int n) {
+  // 10^0 .. 10^22 are exact doubles, the values pow gives for them.
+  static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (n >= 0 && n <= 22) return kExact[n];
+  return power(10.0, n);
+}
+
 double roundHalfUp(double x, int decimals) {
-  double p = power(10.0, decimals);
+  double p = powerOfTen(decimals);
   return std::floor(x * p + 0.5) / p;
 }
 
@@ -73,47 +82,76 @@ std::string padAfterSign(std::string s, int width) {
 
 // Shortest text with at most `digits` significant digits, in the form of the
 // original program: plain digits while the decimal exponent lies in
-// [-4, digits), otherwise mantissa and "E+NN"/"E-NN".
+// [-4, digits), otherwise mantissa and "E+NN"/"E-NN". Built in the caller's
+// buffer: the tables write millions of numbers, and heap strings per number
+// cost more than the digits.
 template <class T>
-std::string formatSig(T x, int digits) {
-  if (std::isnan(x)) return "NaN";
-  if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
-  if (x == 0) return "0";
-  // Round to the significant digits first (scientific form gives us the
-  // rounded mantissa and the exponent), then lay it out.
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(x),
-                           std::chars_format::scientific, digits - 1);
-  *res.ptr = '\0';
-  // buf: [-]d.ddddde[+-]xx
-  std::string s(buf);
-  bool neg = s[0] == '-';
-  if (neg) s.erase(0, 1);
-  size_t epos = s.find('e');
-  int exp10 = 0;
-  const char* e = s.c_str() + epos + 1;
-  if (*e == '+') ++e;
-  std::from_chars(e, s.c_str() + s.size(), exp10);
-  std::string mant;
-  for (size_t i = 0; i < epos; ++i)
-    if (s[i] != '.') mant.push_back(s[i]);
-  while (mant.size() > 1 && mant.back() == '0') mant.pop_back();
-  std::string out;
-  if (exp10 >= digits || exp10 < -4) {
-    out = mant.substr(0, 1);
-    if (mant.size() > 1) out.append(1, '.').append(mant, 1);
-    out.append(1, 'E').append(1, exp10 < 0 ? '-' : '+').append(paddedDigits(std::abs(exp10), 2));
-  } else if (exp10 < 0) {
-    out.assign("0.").append(static_cast<size_t>(-exp10 - 1), '0').append(mant);
+NumberText formatSig(T x, int digits) {
+  NumberText out;
+  char* o = out.c;
+  auto put = [&](const char* s) {
+    while (*s) *o++ = *s++;
+  };
+  if (std::isnan(x)) {
+    put("NaN");
+  } else if (std::isinf(x)) {
+    put(x < 0 ? "-Infinity" : "Infinity");
+  } else if (x == 0) {
+    put("0");
   } else {
-    size_t intDigits = static_cast<size_t>(exp10) + 1;
-    if (mant.size() <= intDigits) {
-      out = mant + std::string(intDigits - mant.size(), '0');
+    // Round to the significant digits first (scientific form gives the
+    // rounded mantissa and the exponent), then lay it out.
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(x),
+                                   std::chars_format::scientific, digits - 1);
+    // buf: [-]d.ddddde[+-]xx
+    const char* p = buf;
+    const bool neg = *p == '-';
+    if (neg) ++p;
+    char mant[24];
+    int nm = 0;
+    while (*p != 'e') {
+      if (*p != '.') mant[nm++] = *p;
+      ++p;
+    }
+    ++p;  // past 'e'
+    const bool expNeg = *p == '-';
+    ++p;  // past the sign
+    int exp10 = 0;
+    for (; p < res.ptr; ++p) exp10 = exp10 * 10 + (*p - '0');
+    if (expNeg) exp10 = -exp10;
+    while (nm > 1 && mant[nm - 1] == '0') --nm;
+    if (neg) *o++ = '-';
+    if (exp10 >= digits || exp10 < -4) {
+      *o++ = mant[0];
+      if (nm > 1) {
+        *o++ = '.';
+        for (int i = 1; i < nm; ++i) *o++ = mant[i];
+      }
+      *o++ = 'E';
+      *o++ = exp10 < 0 ? '-' : '+';
+      const int e = exp10 < 0 ? -exp10 : exp10;
+      if (e >= 100) *o++ = static_cast<char>('0' + e / 100);
+      *o++ = static_cast<char>('0' + e / 10 % 10);
+      *o++ = static_cast<char>('0' + e % 10);
+    } else if (exp10 < 0) {
+      *o++ = '0';
+      *o++ = '.';
+      for (int i = 0; i < -exp10 - 1; ++i) *o++ = '0';
+      for (int i = 0; i < nm; ++i) *o++ = mant[i];
     } else {
-      out.assign(mant, 0, intDigits).append(1, '.').append(mant, intDigits);
+      const int intDigits = exp10 + 1;
+      if (nm <= intDigits) {
+        for (int i = 0; i < nm; ++i) *o++ = mant[i];
+        for (int i = nm; i < intDigits; ++i) *o++ = '0';
+      } else {
+        for (int i = 0; i < intDigits; ++i) *o++ = mant[i];
+        *o++ = '.';
+        for (int i = intDigits; i < nm; ++i) *o++ = mant[i];
+      }
     }
   }
-  if (neg) out.insert(0, 1, '-');
+  out.n = static_cast<int>(o - out.c);
   return out;
 }
 
@@ -123,6 +161,18 @@ std::string blankBefore(bool negative, const std::string& number) {
 }
 
 }  // namespace
+
+NumberText numChars(float x) { return formatSig(x, 7); }
+NumberText numChars(double x) { return formatSig(x, 15); }
+NumberText numChars(int v) {
+  NumberText out;
+  out.n = static_cast<int>(std::to_chars(out.c, out.c + sizeof out.c, v).ptr - out.c);
+  return out;
+}
+
+std::string numText(float x) { return std::string(numChars(x).view()); }
+std::string numText(double x) { return std::string(numChars(x).view()); }
+std::string numText(int v) { return std::string(numChars(v).view()); }
 
 std::string paddedDigits(long long v, int width) { return padAfterSign(std::to_string(v), width); }
 
@@ -135,9 +185,6 @@ std::string fixedText(double x, int decimals, int width) {
   return padAfterSign(std::string(buf, res.ptr), width);
 }
 
-std::string numText(float x) { return formatSig(x, 7); }
-std::string numText(double x) { return formatSig(x, 15); }
-std::string numText(int v) { return std::to_string(v); }
 std::string singleNumText(double x) {
   const float f = sng(x);
   return std::isfinite(f) || !std::isfinite(x) ? numText(f) : numText(x);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace sw {
 
@@ -68,6 +69,9 @@ bool tryCLng(double x, int32_t& out);
 // Clamp a whole number to 16 bits (for values typed into boxes).
 int16_t clampInt16(long long v);
 
+// 10^n, the same double as power(10, n); a table where that is exact.
+double powerOfTen(int n);
+
 // Round half up to n decimals: floor(x * 10^n + 0.5) / 10^n.
 double roundHalfUp(double x, int decimals);
 
@@ -78,6 +82,15 @@ double roundHalfUp(double x, int decimals);
 std::string numText(float x);
 std::string numText(double x);
 std::string numText(int v);
+// The same text in a buffer of its own, for writers of many numbers.
+struct NumberText {
+  char c[32];  // the longest is "-1.23456789012346E-308"
+  int n = 0;
+  std::string_view view() const { return {c, static_cast<size_t>(n)}; }
+};
+NumberText numChars(float x);
+NumberText numChars(double x);
+NumberText numChars(int v);
 // A single computed in double: shown as the single it rounds to, or, where
 // no single holds it (a value from a file scaled for a box), in the double
 // form rather than as an infinity.

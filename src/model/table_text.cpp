@@ -18,17 +18,17 @@ void TableText::text(const std::string& s) {
 
 void TableText::whole(int v) {
   separate();
-  out_ += numText(v);
+  out_ += numChars(v).view();
 }
 
 void TableText::number(float v) {
   separate();
-  out_ += numText(v);
+  out_ += numChars(v).view();
 }
 
 void TableText::number(double v) {
   separate();
-  out_ += numText(v);
+  out_ += numChars(v).view();
 }
 
 void TableText::rounded(float v, int16_t decimals) { number(sng(vRound(v, decimals))); }

@@ -258,8 +258,9 @@ void WriteDataOnePositionHull(DesignState& ds, PrintScreenState& ps, TableText& 
   if (!sideAt) ds.msg("WriteDataOnePositionHull cannot handle this type of side");
   // X runs upwards from 0, so the underwater offset always answers first and
   // leaves the water angle the topside starts from.
+  UnderwaterOffsets underwater(ds, ss, d, w, A, keelWidth, limit, keelLimit);
   InsideRows(ps, out, "HULL", station, ss, [&](float X) -> float {
-    if (X <= hw) return rrUnderWaterY_Value(ds, ss, d, w, A, keelWidth, limit, keelLimit, X);
+    if (X <= hw) return underwater.at(X);
     return sideAt ? sideAt(ds, ss, h, W, w, limit, X) : 0.0f;
   });
 }

@@ -88,6 +88,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   image_ = QImage(1, 1, QImage::Format_RGB32);
   image_.fill(fromBgr(back_));
+  imageSize_ = image_.size();
 }
 
 void PictureBox::setScale(double scaleWidth, double scaleHeight) {
@@ -99,22 +100,61 @@ PictureBox::~PictureBox() { endPainting(); }
 
 QPainter& PictureBox::painter() {
   syncImage();
+  flushStrokes();
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
+    penKnown_ = false;
   }
   return *painter_;
 }
 
+void PictureBox::usePen(QPainter& p, int32_t colour, bool dotted) const {
+  if (penKnown_ && penColour_ == colour && penDotted_ == dotted) return;
+  QPen pen(fromBgr(colour));
+  pen.setWidth(0);  // cosmetic: one device pixel at any scale
+  pen.setCosmetic(true);
+  if (dotted) pen.setStyle(Qt::DotLine);
+  p.setPen(pen);
+  penKnown_ = true;
+  penColour_ = colour;
+  penDotted_ = dotted;
+}
+
+void PictureBox::flushStrokes() const {
+  if (batchLines_.empty()) return;
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    penKnown_ = false;
+  }
+  usePen(*painter_, batchColour_, false);
+  painter_->drawLines(batchLines_.data(), static_cast<int>(batchLines_.size()));
+  batchLines_.clear();
+}
+
+void PictureBox::markPixel(QPoint at, int32_t colour) {
+  // What the painter's one-pixel pen leaves there: the opaque colour.
+  if (colour != batchColour_) flushStrokes();
+  if (at.x() < 0 || at.y() < 0 || at.x() >= imageSize_.width() || at.y() >= imageSize_.height()) return;
+  reinterpret_cast<QRgb*>(image_.scanLine(at.y()))[at.x()] = fromBgr(colour).rgb();
+}
+
 void PictureBox::endPainting() const {
+  flushStrokes();
   if (painter_) {
     painter_->end();
     painter_.reset();
   }
+  penKnown_ = false;
 }
 
-void PictureBox::syncImage() const {
+void PictureBox::changed() {
+  if (updatePending_) return;
+  updatePending_ = true;
+  update();
+}
+
+void PictureBox::resizeImage() const {
   const QSize want(std::max(1, width()), std::max(1, height()));
-  if (image_.size() == want) return;
   endPainting();
   QImage next(want, QImage::Format_RGB32);
   next.fill(fromBgr(back_));
@@ -122,6 +162,7 @@ void PictureBox::syncImage() const {
   p.drawImage(0, 0, image_);
   p.end();
   image_ = next;
+  imageSize_ = want;
 }
 
 const QImage& PictureBox::image() const {
@@ -130,53 +171,57 @@ const QImage& PictureBox::image() const {
   return image_;
 }
 
-double PictureBox::sx() const {
-  syncImage();
-  return scaleW_ > 0 ? image_.width() / scaleW_ : 1.0;
-}
-double PictureBox::sy() const {
-  syncImage();
-  return scaleH_ > 0 ? image_.height() / scaleH_ : 1.0;
-}
-
-QPointF PictureBox::toDevice(double x, double y) const { return QPointF(x * sx(), y * sy()); }
 QPointF PictureBox::toUser(const QPointF& d) const { return QPointF(d.x() / sx(), d.y() / sy()); }
 
 void PictureBox::setBackColour(int32_t bgr) { back_ = bgr; }
 
 void PictureBox::Cls() {
+  // Strokes still waiting would be painted over.
+  batchLines_.clear();
   syncImage();
   endPainting();
   image_.fill(fromBgr(back_));
   curX_ = curY_ = 0;
-  update();
+  changed();
 }
 
 // Segments are clipped to the picture before they reach the painter, whose
 // integer rasteriser misdraws coordinates far outside it.
 void PictureBox::strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted) {
   if (!finite(a) || !finite(b)) return;
-  QPainter& p = painter();
-  QPen pen(fromBgr(colour));
-  pen.setWidth(0);  // cosmetic: one device pixel at any scale
-  pen.setCosmetic(true);
-  if (dotted) pen.setStyle(Qt::DotLine);
-  p.setPen(pen);
+  syncImage();
   // A point lands in the pixel that contains it: pixel (i, j) covers
   // [i, i+1) x [j, j+1) of the device frame, and the last column and row
   // also hold the far edges, so the whole scale (0 to the scale width and
   // height) lies inside the picture.
   auto pixel = [this](QPointF q) {
-    return QPoint(pixelOf(q.x(), image_.width()), pixelOf(q.y(), image_.height()));
+    return QPoint(pixelOf(q.x(), imageSize_.width()), pixelOf(q.y(), imageSize_.height()));
   };
-  const QRectF bounds(-2, -2, image_.width() + 4, image_.height() + 4);
-  if (bounds.contains(a) && bounds.contains(b) && pixel(a) == pixel(b)) {
-    p.drawPoint(pixel(a));  // a stroke of no length marks its pixel
+  const QRectF bounds(-2, -2, imageSize_.width() + 4, imageSize_.height() + 4);
+  // QRectF::contains, edges included.
+  const double right = -2.0 + (imageSize_.width() + 4), bottom = -2.0 + (imageSize_.height() + 4);
+  auto inside = [&](QPointF q) { return q.x() >= -2 && q.x() <= right && q.y() >= -2 && q.y() <= bottom; };
+  const bool point = inside(a) && inside(b) && pixel(a) == pixel(b);
+  if (!point && !clipSegment(a, b, bounds)) return;
+  if (dotted) {
+    // A dotted line starts its own dot pattern: drawn alone.
+    QPainter& p = painter();
+    usePen(p, colour, true);
+    if (point) {
+      p.drawPoint(pixel(a));
+    } else {
+      p.drawLine(pixel(a), pixel(b));
+    }
   } else {
-    if (!clipSegment(a, b, bounds)) return;
-    p.drawLine(pixel(a), pixel(b));
+    if (point) {
+      markPixel(pixel(a), colour);  // a stroke of no length marks its pixel
+    } else {
+      if (colour != batchColour_) flushStrokes();
+      batchColour_ = colour;
+      batchLines_.emplace_back(pixel(a), pixel(b));
+    }
   }
-  update();
+  changed();
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, int32_t colour) {
@@ -219,7 +264,7 @@ void PictureBox::filledBox(double x1, double y1, double x2, double y2, int32_t c
   }
   curX_ = x2;
   curY_ = y2;
-  update();
+  changed();
 }
 
 void PictureBox::circle(double cx, double cy, double r, int32_t colour, bool filled) {
@@ -230,6 +275,7 @@ void PictureBox::circle(double cx, double cy, double r, int32_t colour, bool fil
   if (filled && dev.size() > 2) {
     QPainter& p = painter();
     p.setPen(Qt::NoPen);
+    penKnown_ = false;
     p.setBrush(fromBgr(colour));
     p.drawPolygon(dev);
     p.setBrush(Qt::NoBrush);
@@ -237,15 +283,15 @@ void PictureBox::circle(double cx, double cy, double r, int32_t colour, bool fil
   for (int i = 1; i < dev.size(); ++i) strokeDevice(dev[i - 1], dev[i], colour, false);
   curX_ = cx;
   curY_ = cy;
-  update();
+  changed();
 }
 
 void PictureBox::arc(double cx, double cy, double r, int32_t colour, double start, double end) {
-  const QPolygonF user = ArcPoints(cx, cy, r, start, end, std::max(sx(), sy()));
-  for (int i = 1; i < user.size(); ++i) {
-    strokeDevice(toDevice(user[i - 1].x(), user[i - 1].y()), toDevice(user[i].x(), user[i].y()),
-                 colour, false);
-  }
+  const double kx = sx(), ky = sy();
+  const QPolygonF user = ArcPoints(cx, cy, r, start, end, std::max(kx, ky));
+  // toDevice, with the scale read once for the whole arc.
+  auto device = [&](const QPointF& u) { return QPointF(u.x() * kx, u.y() * ky); };
+  for (int i = 1; i < user.size(); ++i) strokeDevice(device(user[i - 1]), device(user[i]), colour, false);
   curX_ = cx;
   curY_ = cy;
 }
@@ -255,12 +301,13 @@ void PictureBox::text(double x, double y, const std::string& s, int32_t colour) 
   if (!finite(at)) return;
   QPainter& p = painter();
   p.setPen(fromBgr(colour));
+  penKnown_ = false;
   p.setFont(font());
   const QFontMetricsF fm(font());
   p.drawText(QPointF(at.x(), at.y() + fm.ascent()), QString::fromStdString(s));
   curX_ = x;
   curY_ = y + textHeight(s);
-  update();
+  changed();
 }
 
 double PictureBox::textWidth(const std::string& s) const {
@@ -271,6 +318,7 @@ double PictureBox::textHeight(const std::string&) const {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+  updatePending_ = false;
   syncImage();
   endPainting();
   QPainter p(this);

@@ -8,13 +8,16 @@
 #pragma once
 
 #include <QImage>
+#include <QLine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/colours.h"
 #include "platform/style.h"
@@ -78,7 +81,7 @@ class PictureBox : public QWidget {
   std::function<void(Qt::MouseButton, double, double)> onMouseUp;
 
   // User units to device pixels and back.
-  QPointF toDevice(double x, double y) const;
+  QPointF toDevice(double x, double y) const { return QPointF(x * sx(), y * sy()); }
   QPointF toUser(const QPointF& device) const;
 
  protected:
@@ -87,22 +90,52 @@ class PictureBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  double sx() const;
-  double sy() const;
+  double sx() const {
+    syncImage();
+    return scaleW_ > 0 ? imageSize_.width() / scaleW_ : 1.0;
+  }
+  double sy() const {
+    syncImage();
+    return scaleH_ > 0 ? imageSize_.height() / scaleH_ : 1.0;
+  }
   void strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted);
+  // The widget is repainted from the image once for all the drawing done
+  // until the next paint.
+  void changed();
 
   // The image follows the widget's size, also while the widget is hidden
   // (Qt delivers no resize event to a widget that was never shown); what
   // was drawn stays in the top left corner.
-  void syncImage() const;
+  void syncImage() const {
+    if (imageSize_.width() != std::max(1, width()) || imageSize_.height() != std::max(1, height()))
+      resizeImage();
+  }
+  void resizeImage() const;
   // One painter stays open on the image between strokes (opening one per
   // stroke costs more than the stroke); it is closed before the image is
-  // read, shown, cleared or replaced.
+  // read, shown, cleared or replaced. Solid strokes of one colour wait in a
+  // batch and go to the painter together when the colour changes or before
+  // anything else is painted; each is still drawn as a line of its own, so
+  // the pixels are those of one stroke at a time.
   QPainter& painter();
+  void flushStrokes() const;
+  // A stroke of no length: its pixel set in the image itself, after the
+  // strokes of other colours drawn before it.
+  void markPixel(QPoint at, int32_t colour);
   void endPainting() const;
+  // The painter's pen for solid or dotted strokes of this colour, set only
+  // when it changes.
+  void usePen(QPainter& p, int32_t colour, bool dotted) const;
 
   mutable QImage image_;
   mutable std::unique_ptr<QPainter> painter_;
+  mutable bool penKnown_ = false;  // the painter holds the pen below
+  mutable int32_t penColour_ = 0;
+  mutable bool penDotted_ = false;
+  mutable QSize imageSize_;  // image_.size(), asked for at every stroke
+  mutable std::vector<QLine> batchLines_;
+  mutable int32_t batchColour_ = 0;
+  bool updatePending_ = false;
   double scaleW_ = 0, scaleH_ = 0;  // 0: pixels
   int32_t back_ = kButtonFace;
   double curX_ = 0, curY_ = 0;

@@ -1,6 +1,10 @@
 #include "section/underwater_offset.h"
 
 #include <cmath>
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <vector>
 
 #include "model/numeric.h"
 #include "section/formable.h"
@@ -39,24 +43,56 @@ struct ArcSearch {
   bool met = false;
 };
 
+// The offsets of the arc search's first levels at one station: they are the
+// same for every X there (only the path through them differs). Node 1 is the
+// first middle; the half towards the waterline end is node 2i, the half
+// towards the keel end 2i + 1.
+// Kept from the second search on: a station asked for one offset only
+// (rrUnderWaterY_Value) does not pay for it.
+struct ArcMiddles {
+  static constexpr int kLevels = 12;
+  static constexpr size_t kNodes = size_t{1} << kLevels;
+  const OutlinePiece* arc = nullptr;
+  std::vector<float> offset;  // NaN: not yet worked out
+  std::vector<float>* of(const OutlinePiece* p) {
+    if (arc != p) {
+      arc = p;
+      offset.clear();
+      return nullptr;
+    }
+    if (offset.empty()) offset.assign(kNodes, std::numeric_limits<float>::quiet_NaN());
+    return &offset;
+  }
+};
+
 // Bisection on the arc's angle between its waterline end and its keel end
 // for the point at offset X; the height of the last point is the answer.
-ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps, float tol) {
+ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps, float tol,
+                    ArcMiddles* middles) {
   // A full arc's end angles lie half a turn on, by pi in double.
   const double turn = p.full ? kPi : 0.0;
   float tW = sng(p.phi1 + turn);
   float tK = sng(p.phi2 + turn);
   float t = tW;
   float o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
+  std::vector<float>* known = middles != nullptr ? middles->of(&p) : nullptr;
+  size_t node = known != nullptr ? 1 : 0;  // 0 past the known levels
   ArcSearch res;
   for (int i = 0; i < maxSteps; ++i) {
     t = sng((static_cast<double>(tW) + tK) / 2.0);
-    o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
+    if (node != 0 && !std::isnan((*known)[node])) {
+      o = (*known)[node];
+    } else {
+      o = f.offset(static_cast<double>(p.xC) + p.r * cosine(static_cast<double>(t)));
+      if (node != 0) (*known)[node] = o;
+    }
     if (o <= X) {
       tK = t;
     } else {
       tW = t;
     }
+    if (node != 0) node = o <= X ? 2 * node + 1 : 2 * node;
+    if (node >= ArcMiddles::kNodes) node = 0;
     if (std::fabs(static_cast<double>(X) - o) < tol) {
       res.met = true;
       break;
@@ -67,13 +103,14 @@ ArcSearch SearchArc(const OutlinePiece& p, const Frame& f, float X, int maxSteps
   return res;
 }
 
-float PieceHeight(const OutlinePiece* p, const Frame& f, float X, int maxSteps = kArcSearchSteps,
-                  float tol = 0.001f, ArcSearch* search = nullptr) {
+float PieceHeight(const OutlinePiece* p, const Frame& f, float X, ArcMiddles* middles,
+                  int maxSteps = kArcSearchSteps, float tol = 0.001f,
+                  ArcSearch* search = nullptr) {
   if (p == nullptr) return kNoOffsetValue;
   if (p->kind == OutlinePiece::kStraight) {
     return Interpolate(X, f.offset(p->x1), f.height(p->y1), f.offset(p->x2), f.height(p->y2));
   }
-  ArcSearch s = SearchArc(*p, f, X, maxSteps, tol);
+  ArcSearch s = SearchArc(*p, f, X, maxSteps, tol, middles);
   if (search != nullptr) *search = s;
   return s.height;
 }
@@ -94,8 +131,88 @@ const OutlinePiece* CaseArc(const SectionOutline& o, const Frame& f, float X) {
 
 }  // namespace
 
-float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W, float A,
-                          float k, float B, float K, float X) {
+namespace {
+
+// Shows the messages and sounds the beeps a construction gave, in their
+// order, without answering them: the section is built once per row and the
+// caller sees it as if it had been built for every offset.
+class Recorder : public MessageService, public BeepService {
+ public:
+  MsgResult show(const MessageRequest& r) override {
+    events_.push_back({true, r});
+    return MsgResult::Ok;
+  }
+  void beep() override { events_.push_back({false, {}}); }
+  void replay(DesignState& ds) const {
+    for (const Event& e : events_) {
+      if (e.message) {
+        ds.ask(e.request);
+      } else {
+        ds.beep();
+      }
+    }
+  }
+
+ private:
+  struct Event {
+    bool message;
+    MessageRequest request;
+  };
+  std::vector<Event> events_;
+};
+
+}  // namespace
+
+struct UnderwaterOffsets::Built {
+  bool formable = false;
+  bool noDepth = false;
+  int16_t code = 0;
+  ConstructionInput in;
+  SectionOutline o;
+  float w = 0;  // half-frame width
+  int16_t quadCase = 0;
+  float rspX = 0, rspY = 0, crossX = 0, crossY = 0;
+  Recorder shown;
+  ArcMiddles middles;
+};
+
+UnderwaterOffsets::UnderwaterOffsets(DesignState& ds, StationSection& ss, float d, float W,
+                                     float A, float k, float B, float K)
+    : ds_(ds), ss_(ss), d_(d), W_(W), A_(A), k_(k), B_(B), K_(K) {}
+
+UnderwaterOffsets::~UnderwaterOffsets() = default;
+
+// The classification and the construction: what does not depend on X.
+void UnderwaterOffsets::build() {
+  built_ = std::make_unique<Built>();
+  Built& b = *built_;
+  b.formable = SectionLengthsFormable({d_, W_, k_}) && SectionAreaFormable(A_);
+  if (!b.formable) return;
+  // What the construction shows is shown again at every offset.
+  const Services saved = ds_.services;
+  ds_.services.messages = &b.shown;
+  ds_.services.beep = &b.shown;
+  float B = B_, K = K_;
+  b.code = ClassifyWithSilentRelaxation(ds_, d_, W_, A_, k_, B, K, b.noDepth);
+  if (!b.noDepth && b.code >= wbKeelAreaTooLarge && b.code <= wbAreaTooLarge) {
+    b.in = LimitedInput(d_, W_, A_, k_, B, K, d_, ss_.rCenterX, ss_.rWaterlineY);
+    b.in.lesserDiagWideTol = 0.0001f;  // the tables ask code 3 for a closer chord end
+    b.o = BuildConstruction(ds_, b.code, b.in);
+    b.w = ComputeHalfFrame(d_, W_, A_, k_).w;
+  }
+  const QuadGeometry& q = ds_.quad;
+  b.quadCase = q.iQuadCase;
+  b.rspX = q.rspX;
+  b.rspY = q.rspY;
+  b.crossX = q.rQuadCrossX;
+  b.crossY = q.rQuadCrossY;
+  ds_.services = saved;
+}
+
+float UnderwaterOffsets::at(float X) {
+  DesignState& ds = ds_;
+  StationSection& ss = ss_;
+  const float d = d_, W = W_, A = A_, k = k_;
   // 1.-3. The result where nothing is evaluated, and the two ends.
   float result = kNoOffsetValue;
   const float halfW = sng(W / 2.0);
@@ -108,18 +225,21 @@ float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W,
     return result;
   }
 
+  if (!built_) build();
+  Built& b = *built_;
+
   // A section the printer solver does not build has no outline: the
   // waterline.
-  if (!SectionLengthsFormable({d, W, k}) || !SectionAreaFormable(A)) {
+  if (!b.formable) {
     ss.rWaterAng = ss.rWaterAngSolved = ds.rEndWaterAngle;
     return 0;
   }
 
   // 5./6. Classification with the silent relaxations of the printer solver.
-  bool noDepth = false;
-  const int16_t code = ClassifyWithSilentRelaxation(ds, d, W, A, k, B, K, noDepth);
+  b.shown.replay(ds);
+  const int16_t code = b.code;
 
-  const Frame f{ss.rCenterX, ss.rWaterlineY};
+  const Frame f{b.in.cx, b.in.wlY};
   const float halfK = sng(k / 2.0);
   const bool edge = X > halfW - 0.001;
   const bool keel = X < halfK + 0.001;
@@ -129,18 +249,15 @@ float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W,
   auto qOff = [&](float qx) { return sng(static_cast<double>(halfW) - qx); };
   auto qHt = [&](float qy) { return sng(static_cast<double>(qy) - d); };
 
-  if (noDepth) {
+  if (b.noDepth) {
     // A keel at or above the water has no underwater outline: its height
     // above the waterline, as for a station without area.
     result = -d;
     ss.rWaterAng = ds.rEndWaterAngle;
   } else if (code >= wbKeelAreaTooLarge && code <= wbAreaTooLarge) {
-    ConstructionInput in = LimitedInput(d, W, A, k, B, K, d, f.cx, f.wlY);
-    in.lesserDiagWideTol = 0.0001f;  // the tables ask code 3 for a closer chord end
-    const SectionOutline o = BuildConstruction(ds, code, in);
-    const QuadGeometry& q = ds.quad;
-    const HalfFrame hf = ComputeHalfFrame(d, W, A, k);
-    const float w = hf.w;
+    const ConstructionInput& in = b.in;
+    const SectionOutline& o = b.o;
+    const float w = b.w;
     const OutlinePiece* arc = CaseArc(o, f, X);
 
     if (o.degenerate) {
@@ -178,11 +295,11 @@ float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W,
           if (w > d) {
             if (X > halfK + d - 0.001) result = 0;
             else if (keel) result = -d;
-            else result = PieceHeight(arc, f, X);
+            else result = PieceHeight(arc, f, X, &b.middles);
           } else {
             if (edge) result = 0;
             else if (keel) result = -d;
-            else result = PieceHeight(arc, f, X);
+            else result = PieceHeight(arc, f, X, &b.middles);
           }
           break;
         case wbLesserDiagLess:
@@ -193,7 +310,7 @@ float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W,
               result = -d;
             } else {
               ArcSearch s;
-              result = PieceHeight(arc, f, X, 20, 0.01f, &s);
+              result = PieceHeight(arc, f, X, &b.middles, 20, 0.01f, &s);
               if (arc != nullptr && arc->kind == OutlinePiece::kArc && !s.met && s.miss > 0.1f) {
                 ds.beep();
               }
@@ -201,7 +318,7 @@ float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W,
           } else {
             if (edge) result = 0;
             else if (keel) result = -d;
-            else result = PieceHeight(arc, f, X);
+            else result = PieceHeight(arc, f, X, &b.middles);
           }
           break;
         case wbTrueDiagMaxCurveLess:
@@ -209,7 +326,7 @@ float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W,
         case wbTrueDiagMaxCurveMore:
           if (edge) result = 0;
           else if (keel) result = -d;
-          else result = PieceHeight(arc, f, X);
+          else result = PieceHeight(arc, f, X, &b.middles);
           break;
         case wbStraightTrueDiag:
           if (edge) result = 0;
@@ -219,23 +336,23 @@ float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W,
         case wbTrueDiagMore:
           if (edge) result = 0;
           else if (keel) result = -d;
-          else result = PieceHeight(arc, f, X, 30, 0.001f);
+          else result = PieceHeight(arc, f, X, &b.middles, 30, 0.001f);
           break;
         case wbLesserDiagMore:
         case wbMaxCornerMore: {
           // P of code 9, the special point of code 10: straight along the
           // longer leg, the arc on the other side of it.
-          const float px = code == wbLesserDiagMore ? o.px : q.rspX;
-          const float py = code == wbLesserDiagMore ? o.py : q.rspY;
+          const float px = code == wbLesserDiagMore ? o.px : b.rspX;
+          const float py = code == wbLesserDiagMore ? o.py : b.rspY;
           const float offP = qOff(px), hP = qHt(py);
           if (edge) {
             result = 0;
           } else if (keel) {
             result = -d;
-          } else if (q.iQuadCase == 3) {
-            result = X < offP + 0.001 ? Interpolate(X, offK, hK, offP, hP) : PieceHeight(arc, f, X);
+          } else if (b.quadCase == 3) {
+            result = X < offP + 0.001 ? Interpolate(X, offK, hK, offP, hP) : PieceHeight(arc, f, X, &b.middles);
           } else {
-            result = X > offP - 0.001 ? Interpolate(X, offP, hP, offW, 0) : PieceHeight(arc, f, X);
+            result = X > offP - 0.001 ? Interpolate(X, offP, hP, offW, 0) : PieceHeight(arc, f, X, &b.middles);
           }
           break;
         }
@@ -251,7 +368,7 @@ float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W,
           } else if (X > off1 - 0.001) {
             result = Interpolate(X, off1, h1, offW, 0);
           } else if (arc != nullptr) {
-            result = PieceHeight(arc, f, X);
+            result = PieceHeight(arc, f, X, &b.middles);
           } else {
             // No rounding arc (the corner of the quadrangle itself).
             result = Interpolate(X, off2, h2, off1, h1);
@@ -259,7 +376,7 @@ float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W,
           break;
         }
         case wbPerfectRect: {
-          const float offC = qOff(q.rQuadCrossX), hC = qHt(q.rQuadCrossY);
+          const float offC = qOff(b.crossX), hC = qHt(b.crossY);
           if (edge) result = 0;
           else if (keel) result = -d;
           else if (X <= offC + 0.001) result = Interpolate(X, offK, hK, offC, hC);
@@ -290,6 +407,11 @@ float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W,
   if (!(ss.rWaterAng >= kFloorAngle)) ss.rWaterAng = kFloorAngle;
   ss.rWaterAngSolved = ss.rWaterAng;
   return result;
+}
+
+float rrUnderWaterY_Value(DesignState& ds, StationSection& ss, float d, float W, float A,
+                          float k, float B, float K, float X) {
+  return UnderwaterOffsets(ds, ss, d, W, A, k, B, K).at(X);
 }
 
 }  // namespace sw

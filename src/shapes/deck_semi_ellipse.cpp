@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "model/curves.h"
 #include "model/numeric.h"
@@ -15,6 +17,34 @@ namespace {
 // reach the search tolerance; an offset the search can never meet (a
 // negative one) ends here with the best angle found.
 constexpr int kMaxBisections = 100;
+
+// The bisection on 0..90 degrees visits the same angles at every station and
+// offset (only its path through them differs), so the cosines of its first
+// levels are worked out once. Node 1 is the first middle; a node's lower
+// half is node 2i, its upper half 2i + 1.
+constexpr int kKnownLevels = 16;
+constexpr size_t kKnownNodes = size_t{1} << kKnownLevels;
+
+const std::vector<double>& MiddleCosines() {
+  static const std::vector<double> cosines = [] {
+    std::vector<double> c(kKnownNodes);
+    std::vector<float> lo(kKnownNodes), hi(kKnownNodes);
+    lo[1] = 0;
+    hi[1] = 90;
+    for (size_t i = 1; i < kKnownNodes; ++i) {
+      const float mid = sng((static_cast<double>(lo[i]) + hi[i]) / 2);
+      c[i] = cosine(rDegToRad(mid));
+      if (2 * i + 1 < kKnownNodes) {
+        lo[2 * i] = mid;  // the offset at the middle still beyond X
+        hi[2 * i] = hi[i];
+        lo[2 * i + 1] = lo[i];
+        hi[2 * i + 1] = mid;
+      }
+    }
+    return c;
+  }();
+  return cosines;
+}
 
 // The hump dent at one station, on a surface of scale 1/N.
 struct Dent {
@@ -136,12 +166,14 @@ float rrDeckClassicY_Value(DesignState& ds, float seamHt, float seamWidth, float
   if (X <= sng(halfWidth - 0.0001)) {
     const Dent dent = DentAt(ds, station, rise, 1.0);
     const float tol = dent.active ? 0.01f : 0.001f;
+    const std::vector<double>& known = MiddleCosines();
+    size_t node = 1;  // 0 once past the known levels
     auto offsetAt = [&](float mid) -> double {
       if (dent.active) {
         if (std::fabs(mid) < 0.0001) return halfWidth;
         if (std::fabs(mid - 90.0) < 0.0001) return 0;
       }
-      return halfWidth * cosine(rDegToRad(mid));
+      return halfWidth * (node != 0 ? known[node] : cosine(rDegToRad(mid)));
     };
     float lo = 0, hi = 90, mid = 45;
     double x = 0;
@@ -153,6 +185,8 @@ float rrDeckClassicY_Value(DesignState& ds, float seamHt, float seamWidth, float
       } else {
         hi = mid;
       }
+      if (node != 0) node = x > X ? 2 * node : 2 * node + 1;
+      if (node >= kKnownNodes) node = 0;
       if (sng(std::fabs(static_cast<double>(X) - x)) < tol) break;
     }
     double d = seamHt + HeightAt(mid, rise, dent);

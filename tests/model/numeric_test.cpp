@@ -18,6 +18,12 @@ TEST(Numeric, HalfToEvenAndHalfUp) {
   EXPECT_DOUBLE_EQ(vbInt(-0.5), -1.0);
 }
 
+// Rounding scales by powers of ten from a table where they are exact; they
+// must be the very doubles the library's power gives, or a rounding moves.
+TEST(Numeric, PowersOfTenAreTheLibrarys) {
+  for (int n = -30; n <= 30; ++n) EXPECT_EQ(powerOfTen(n), power(10.0, n)) << n;
+}
+
 TEST(Numeric, NarrowingNeverOverflows) {
   EXPECT_EQ(cint(40000), 32767);
   EXPECT_EQ(cint(-40000), -32768);
@@ -38,6 +44,17 @@ TEST(Numeric, NumberTextForms) {
   for (auto c : cases) EXPECT_EQ(numText(c.x), c.text) << c.x;
   EXPECT_EQ(numText(3.14159265358979), "3.14159265358979");
   EXPECT_EQ(numText(0.1), "0.1");
+  struct DoubleCase { double x; const char* text; } doubles[] = {
+      {-0.0, "0"}, {1e-300, "1E-300"}, {-2.5e100, "-2.5E+100"}, {123456789012345.0, "123456789012345"},
+      {1e15, "1E+15"}, {0.00012345, "0.00012345"}, {9.99999999999999e-5, "9.99999999999999E-05"},
+      {-1234.5, "-1234.5"}, {std::numeric_limits<double>::infinity(), "Infinity"},
+      {-std::numeric_limits<double>::infinity(), "-Infinity"}, {std::nan(""), "NaN"}};
+  for (auto c : doubles) EXPECT_EQ(numText(c.x), c.text) << c.x;
+  EXPECT_EQ(numText(1e38f), "1E+38");
+  EXPECT_EQ(numText(-1500000.0f), "-1500000");
+  EXPECT_EQ(numText(-32768), "-32768");
+  // The buffer form is the same text.
+  EXPECT_EQ(numChars(-0.00123f).view(), "-0.00123");
   EXPECT_EQ(strText(2.5f), " 2.5");
   EXPECT_EQ(strText(-2.5f), "-2.5");
 }

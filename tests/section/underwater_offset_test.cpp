@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -379,6 +380,72 @@ TEST_F(UnderwaterOffset, GenericHullTable) {
   }
   EXPECT_TRUE(svc.messages.texts().empty());
   EXPECT_EQ(svc.beep.count, 0);
+}
+
+// A station built once answers every offset of a row exactly as a call per
+// offset does: the same heights to the bit, the same messages and beeps in
+// the same order, the same water angles and quadrangle left behind. Swept
+// over depths, widths, keels, limits and areas across every case, with the
+// micron-deep station whose arc search beeps, a station without depth, one
+// without area, and an offset past the waterline point that is refused.
+TEST_F(UnderwaterOffset, StationBuiltOnceAnswersAsACallPerOffset) {
+  struct Row {
+    float d, W, A, k, B, K;
+  };
+  std::vector<Row> rows;
+  for (const Station& s : kStations)
+    rows.push_back({s.d, s.W, s.A, s.k, deg(s.waterDeg), deg(s.keelDeg)});
+  rows.push_back({0.0001f, 60, 0.0018f, 0, kHalfPi, kHalfPi});
+  rows.push_back({0, 60, 100, 0, kHalfPi, kHalfPi});
+  rows.push_back({20, 60, 0, 0, kHalfPi, kHalfPi});
+  const std::pair<float, float> limits[] = {
+      {kHalfPi, kHalfPi}, {deg(75), deg(80)}, {deg(60), deg(70)}, {deg(85), deg(55)},
+      {deg(50), deg(88)}};
+  for (float d : {6.0f, 25.0f})
+    for (float W : {20.0f, 62.0f})
+      for (float k : {0.0f, 4.0f})
+        for (auto [B, K] : limits)
+          for (int i = 0; i <= 46; ++i)
+            rows.push_back({d, W, sw::sng(W * static_cast<double>(d) * i / 40.0), k, B, K});
+
+  int messages = 0, beeps = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE("d=" + std::to_string(r.d) + " W=" + std::to_string(r.W) +
+                 " A=" + std::to_string(r.A) + " k=" + std::to_string(r.k) +
+                 " B=" + std::to_string(r.B) + " K=" + std::to_string(r.K));
+    // Offsets as a table row steps them, one past the waterline point.
+    std::vector<float> xs;
+    for (float X = 0; X <= r.W / 2 + 0.25f; X = sw::sng(static_cast<double>(X) + 0.25)) xs.push_back(X);
+
+    StationSection perCall = ss;
+    svc.messages.shown.clear();
+    svc.beep.count = 0;
+    std::vector<float> expected;
+    for (float X : xs) expected.push_back(rrUnderWaterY_Value(ds, perCall, r.d, r.W, r.A, r.k, r.B, r.K, X));
+    const std::vector<std::string> expectedTexts = svc.messages.texts();
+    const int expectedBeeps = svc.beep.count;
+    const sw::QuadGeometry expectedQuad = ds.quad;
+
+    StationSection once = ss;
+    svc.messages.shown.clear();
+    svc.beep.count = 0;
+    sw::UnderwaterOffsets station(ds, once, r.d, r.W, r.A, r.k, r.B, r.K);
+    for (size_t i = 0; i < xs.size(); ++i) {
+      const float y = station.at(xs[i]);
+      ASSERT_EQ(std::memcmp(&y, &expected[i], sizeof y), 0)
+          << "X=" << xs[i] << " " << y << " for " << expected[i];
+    }
+    EXPECT_EQ(svc.messages.texts(), expectedTexts);
+    EXPECT_EQ(svc.beep.count, expectedBeeps);
+    EXPECT_TRUE(ds.quad == expectedQuad);
+    EXPECT_EQ(std::memcmp(&once.rWaterAng, &perCall.rWaterAng, sizeof(float)), 0);
+    EXPECT_EQ(std::memcmp(&once.rWaterAngSolved, &perCall.rWaterAngSolved, sizeof(float)), 0);
+    messages += static_cast<int>(expectedTexts.size());
+    beeps += expectedBeeps;
+  }
+  // The sweep reaches the refusal's message and the search's beeps.
+  EXPECT_GT(messages, 0);
+  EXPECT_GT(beeps, 0);
 }
 
 }  // namespace

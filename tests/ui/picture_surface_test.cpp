@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -126,6 +128,127 @@ TEST_F(PictureTest, DrawingPersistsUntilCleared) {
   EXPECT_TRUE(isColour(pic.image(), 150, 150, colour::kCyan));
   pic.Cls();
   EXPECT_EQ(countColour(pic.image(), colour::kCyan), 0);
+}
+
+// Strokes wait and are painted together, yet the picture is the one that
+// painting each stroke alone, in order, gives: lines of two colours crossing
+// one another, marks between them, dotted lines, text, a filled circle, a
+// filled box over waiting strokes, a clear that drops them, and marks
+// at and beyond the edges. The same strokes are painted one by one, each with a
+// painter of its own, as the reference.
+TEST_F(PictureTest, WaitingStrokesPaintAsOneStrokeAtATime) {
+  pic.setScale(30, 20);  // 10 px per unit
+  QImage ref(300, 200, QImage::Format_RGB32);
+  auto alone = [&](auto&& paint) {
+    QPainter p(&ref);
+    paint(p);
+  };
+  auto pen = [](int32_t bgr, bool dotted) {
+    QPen pn(sw::ui::fromBgr(bgr));
+    pn.setWidth(0);
+    pn.setCosmetic(true);
+    if (dotted) pn.setStyle(Qt::DotLine);
+    return pn;
+  };
+  auto line = [&](int x1, int y1, int x2, int y2, int32_t bgr, bool dotted = false) {
+    if (dotted) {
+      pic.dottedLine(x1 / 10.0, y1 / 10.0, x2 / 10.0, y2 / 10.0, bgr);
+    } else {
+      pic.line(x1 / 10.0, y1 / 10.0, x2 / 10.0, y2 / 10.0, bgr);
+    }
+    alone([&](QPainter& p) {
+      p.setPen(pen(bgr, dotted));
+      if (x1 == x2 && y1 == y2) {
+        p.drawPoint(x1, y1);
+      } else {
+        p.drawLine(x1, y1, x2, y2);
+      }
+    });
+  };
+  ref.fill(sw::ui::fromBgr(kWhite));
+  // A fan of lines in two alternating colours over one another, each end
+  // marked in a third, the way a polygon is drawn.
+  for (int i = 0; i < 40; ++i) {
+    const int32_t c = i % 3 == 0 ? colour::kRed : colour::kBlack;
+    line(150, 100, 10 + 7 * i, 10 + (i * 37) % 180, c);
+    line(10 + 7 * i, 10 + (i * 37) % 180, 10 + 7 * i, 10 + (i * 37) % 180, colour::kBlue);
+    line(10 + 7 * i, 190 - (i * 23) % 180, 290 - 5 * i, 15 + 4 * i, colour::kBlack);
+  }
+  line(5, 5, 295, 195, colour::kGreen, true);
+  line(295, 5, 5, 195, colour::kGreen, true);
+  line(20, 100, 280, 100, colour::kBlack);
+  line(299, 199, 299, 199, colour::kRed);    // the last pixel
+  line(-1, 5, -1, 5, colour::kRed);          // a mark outside the picture
+  pic.text(2, 2, "Ag", colour::kRed);
+  line(20, 25, 120, 25, colour::kBlack);     // the pen of the text is not this one
+  pic.circle(20, 12, 3, colour::kCyan);
+  line(150, 120, 250, 130, colour::kBlue);
+  line(190, 160, 250, 160, colour::kBlack);  // waiting when the box comes
+  pic.filledBox(20, 14, 24, 18, colour::kYellow);
+  line(250, 150, 290, 190, colour::kBlack);
+
+  QImage drawn = pic.image().copy();
+  // The text, circle and box are not strokes: copy their pixels into the
+  // reference where the picture drew them, so that every stroke around
+  // them is compared.
+  QImage onlyThose(300, 200, QImage::Format_RGB32);
+  {
+    PictureBox other;
+    other.resize(300, 200);
+    other.setBackColour(kWhite);
+    other.Cls();
+    other.setScale(30, 20);
+    other.text(2, 2, "Ag", colour::kRed);
+    other.circle(20, 12, 3, colour::kCyan);
+    other.filledBox(20, 14, 24, 18, colour::kYellow);
+    onlyThose = other.image().copy();
+  }
+  ASSERT_GT(countColour(onlyThose, colour::kRed), 0);
+  int strokePixels = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 300; ++x) {
+      const bool covered = onlyThose.pixel(x, y) != sw::ui::fromBgr(kWhite).rgb();
+      if (covered) continue;
+      ASSERT_EQ(drawn.pixel(x, y), ref.pixel(x, y)) << "pixel " << x << ", " << y;
+      strokePixels += ref.pixel(x, y) != sw::ui::fromBgr(kWhite).rgb();
+    }
+  EXPECT_GT(strokePixels, 2000);
+  EXPECT_GT(countColour(drawn, colour::kBlue), 0);
+  // The box covers the strokes that waited under it, and the line drawn
+  // across the text lies over it.
+  for (int y = 140; y <= 180; ++y)
+    for (int x = 200; x <= 240; ++x) ASSERT_TRUE(isColour(drawn, x, y, colour::kYellow)) << x << ", " << y;
+  for (int x = 20; x <= 120; ++x) ASSERT_TRUE(isColour(drawn, x, 25, colour::kBlack)) << x;
+
+  // Strokes still waiting when the picture is cleared leave nothing.
+  line(10, 10, 200, 10, colour::kRed);
+  pic.Cls();
+  EXPECT_EQ(countColour(pic.image(), colour::kRed), 0);
+}
+
+// A shown picture asks to be repainted after drawing, again after every
+// paint: what is drawn later reaches the screen too.
+TEST_F(PictureTest, DrawingAfterAPaintIsPaintedAgain) {
+  struct PaintCount : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++n;
+      return false;
+    }
+  } paints;
+  pic.installEventFilter(&paints);
+  pic.show();
+  pic.setScale(30, 20);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pic));
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const int before = paints.n;
+    surf.Line(1, 1 + round, 20, 1 + round, colour::kRed);
+    surf.Line(1, 5 + round, 20, 5 + round, colour::kRed);
+    for (int i = 0; i < 200 && paints.n <= before; ++i) QTest::qWait(10);
+    EXPECT_GT(paints.n, before);
+  }
+  pic.hide();
 }
 
 TEST_F(PictureTest, ArcsFollowTheCircleCounterClockwise) {
