@@ -26,6 +26,20 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Parallel jobs: CMAKE_BUILD_PARALLEL_LEVEL for the builds and
+# CTEST_PARALLEL_LEVEL for ctest when they are set, else one per core. A
+# compiler with the sanitizers needs far more memory, so the sanitizer build
+# takes half the cores unless CMAKE_BUILD_PARALLEL_LEVEL says otherwise.
+CORES="$(nproc)"
+BUILD_JOBS="${CMAKE_BUILD_PARALLEL_LEVEL:-$CORES}"
+TEST_JOBS="${CTEST_PARALLEL_LEVEL:-$CORES}"
+SAN_BUILD_JOBS="${CMAKE_BUILD_PARALLEL_LEVEL:-$(( CORES > 1 ? CORES / 2 : 1 ))}"
+
+# Configure options of the calling script for every build it makes (test.sh
+# turns warnings into errors and the tests on); run.sh keeps what the build
+# folder has.
+CONFIGURE_OPTIONS=()
+
 # The German locale the tests run the number texts under (a decimal comma
 # must never reach them), generated when the system lacks it.
 provide_german_locale() {
@@ -38,23 +52,23 @@ provide_german_locale() {
 # Configures and builds; extra arguments go to the build (run.sh passes
 # --target strakewright to build the program alone).
 build() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "$@"
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CONFIGURE_OPTIONS[@]}" >/dev/null
+  cmake --build "$BUILD_DIR" --parallel "$BUILD_JOBS" "$@"
 }
 
 # The tests (no benchmarks) with AddressSanitizer and UndefinedBehaviorSanitizer,
 # in the folder given.
 build_sanitized() {
-  cmake -S "$ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S "$ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CONFIGURE_OPTIONS[@]}" \
         -DSTRAKEWRIGHT_SANITIZE=ON -DSTRAKEWRIGHT_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$1" --parallel "$(nproc)"
+  cmake --build "$1" --parallel "$SAN_BUILD_JOBS"
 }
 
 # The libFuzzer targets (Clang, both sanitizers, the core alone), in the
 # folder given.
 build_fuzz() {
   cmake -S "$ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DSTRAKEWRIGHT_SANITIZE=ON -DSTRAKEWRIGHT_BUILD_FUZZ=ON -DSTRAKEWRIGHT_BUILD_UI=OFF \
-        -DSTRAKEWRIGHT_BUILD_TESTS=OFF -DSTRAKEWRIGHT_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$1" --parallel "$(nproc)" --target fuzz_design_file
+        "${CONFIGURE_OPTIONS[@]}" -DSTRAKEWRIGHT_SANITIZE=ON -DSTRAKEWRIGHT_BUILD_FUZZ=ON \
+        -DSTRAKEWRIGHT_BUILD_UI=OFF -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$1" --parallel "$SAN_BUILD_JOBS" --target fuzz_design_file
 }

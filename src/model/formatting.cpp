@@ -68,7 +68,7 @@ std::string vDecimalFeet(double cm, int16_t digits) {
 std::string FormatThreeDecimals(float x) {
   if (!std::isfinite(x)) return "NA";
   const double mag = std::floor(std::fabs(static_cast<double>(x)) * 1000.0 + 0.5) / 1000.0;
-  return (x < 0 && mag != 0 ? "-" : "") + fixedText(mag, 3);
+  return std::string(x < 0 && mag != 0 ? 1 : 0, '-').append(fixedText(mag, 3));
 }
 
 std::string SquareFeetText(double cm2) {

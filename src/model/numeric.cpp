@@ -155,6 +155,11 @@ NumberText formatSig(T x, int digits) {
   return out;
 }
 
+// Str's form: one blank before a number that is not negative.
+std::string blankBefore(bool negative, const std::string& number) {
+  return std::string(negative ? 0 : 1, ' ').append(number);
+}
+
 }  // namespace
 
 NumberText numChars(float x) { return formatSig(x, 7); }
@@ -184,9 +189,9 @@ std::string singleNumText(double x) {
   const float f = sng(x);
   return std::isfinite(f) || !std::isfinite(x) ? numText(f) : numText(x);
 }
-std::string strText(float x) { return (x < 0 ? "" : " ") + numText(x); }
-std::string strText(double x) { return (x < 0 ? "" : " ") + numText(x); }
-std::string strText(int v) { return (v < 0 ? "" : " ") + numText(v); }
+std::string strText(float x) { return blankBefore(x < 0, numText(x)); }
+std::string strText(double x) { return blankBefore(x < 0, numText(x)); }
+std::string strText(int v) { return blankBefore(v < 0, numText(v)); }
 
 bool parseNumber(const std::string& text, double& out) {
   size_t b = 0, e = text.size();

@@ -28,6 +28,9 @@ struct Record {
 double angleDegrees(float radians) { return std::floor(radians * 180.0 / kPi + 0.01); }
 double slopeDegrees(float radians) { return std::floor(radians * kRadToDeg + 0.0001); }
 
+// The " k:" after a point's label.
+std::string pointIndex(int k) { return std::string(1, ' ').append(std::to_string(k)).append(1, ':'); }
+
 }  // namespace
 
 std::string TextRecordFileName(DesignState& ds) {
@@ -130,7 +133,7 @@ std::string TextRecordText(DesignState& ds) {
   if (n < 0) n = 0;
   r.item("Number of Deck Points:", static_cast<int16_t>(n));
   for (int k = 1; k <= n; ++k) {
-    const std::string index = " " + std::to_string(k) + ":";
+    const std::string index = pointIndex(k);
     r.item("Position " + index, ds.iDeckPos[k]);
     r.item("Height " + index, ds.rDeckHt[k]);
   }
@@ -140,7 +143,7 @@ std::string TextRecordText(DesignState& ds) {
   r.item("Number of Keel Points:", static_cast<int16_t>(m));
   r.text("Using Custom Keel:", ds.iUseCustomKeel == 1 ? "Yes" : "No");
   for (int k = 1; k <= m; ++k) {
-    const std::string index = " " + std::to_string(k) + ":";
+    const std::string index = pointIndex(k);
     r.item("Position " + index, ds.iKeelPos[k]);
     r.item("Depth " + index, ds.rKeelDepth[k]);
   }

@@ -254,7 +254,7 @@ unsigned CommitMaxArea(DesignState& ds, float value) {
 float CommitExponentText(std::string& boxText, float current) {
   CommitExponentBox(boxText, current);
   // An exponent of 0 gives no curve of areas: the smallest one is 0.01.
-  if (val(boxText) == 0) boxText = "1";
+  if (val(boxText) == 0) boxText.assign(1, '1');
   return ExponentFromBox(boxText);
 }
 
@@ -278,7 +278,7 @@ bool CommitGridText(std::string& boxText, int16_t length, int16_t& grid, int16_t
     }
     if (grid < 5) {
       grid = 5;
-      boxText = "5";
+      boxText.assign(1, '5');
     }
     draw = true;
   }

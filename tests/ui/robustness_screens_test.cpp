@@ -515,33 +515,65 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-TEST_F(HostileScreens, EveryBoxTakesHostileTextOnEveryScreen) {
+// One walk over the boxes of one screen, so that each screen is a test of
+// its own and the screens are walked side by side. Every screen but home is
+// walked a second time with every preference ticked: longer boxes with
+// "Jumbo Boat", the mirrored picture, the feet labels.
+struct BoxWalk {
+  ScreenId id;
+  const char* name;
+  bool preferencesTicked;
+};
+
+void PrintTo(const BoxWalk& walk, std::ostream* os) { *os << walk.name; }
+
+class HostileBoxes : public HostileScreens, public ::testing::WithParamInterface<BoxWalk> {};
+
+TEST_P(HostileBoxes, EveryBoxTakesHostileText) {
+  const BoxWalk& walk = GetParam();
   step("home opened");
-  // The hidden hump-dent boxes of the home screen show after a click on the
-  // title.
-  click(dynamic_cast<sw::ui::frmHome*>(screen())->lblTitle);
-  step("hump boxes shown");
-  for (ScreenId id : {ScreenId::Home, ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print,
-                      ScreenId::Hatch, ScreenId::Bird, ScreenId::Constraints, ScreenId::WetSur, ScreenId::Drag})
-    hostileBoxes(id);
-  // Again with every preference ticked: longer boxes with "Jumbo Boat", the
-  // mirrored picture, the feet labels.
-  goTo(ScreenId::Home);
   auto* home = dynamic_cast<sw::ui::frmHome*>(screen());
   ASSERT_NE(home, nullptr);
-  for (CheckBox* c : {home->chkJumbo, home->chkMirror, home->chkDecimalFt}) {
-    click(c);
-    step("tick " + c->text().toStdString());
+  // The hidden hump-dent boxes of the home screen show after a click on the
+  // title.
+  click(home->lblTitle);
+  step("hump boxes shown");
+  if (walk.preferencesTicked) {
+    for (CheckBox* c : {home->chkJumbo, home->chkMirror, home->chkDecimalFt}) {
+      click(c);
+      step("tick " + c->text().toStdString());
+    }
+    ASSERT_TRUE(ds.bJumbo && ds.bBowRight && ds.bDecimalFeet);
   }
-  ASSERT_TRUE(ds.bJumbo && ds.bBowRight && ds.bDecimalFeet);
-  for (ScreenId id :
-       {ScreenId::CurveAreas, ScreenId::Side, ScreenId::CrossSec, ScreenId::Print, ScreenId::Hatch, ScreenId::Bird,
-        ScreenId::Constraints, ScreenId::WetSur, ScreenId::Drag})
-    hostileBoxes(id);
+  hostileBoxes(walk.id);
   goTo(ScreenId::Home);
   checkFiles();
   EXPECT_EQ(failures_, std::vector<std::string>{}) << joined(failures_);
 }
+
+const BoxWalk kBoxWalks[] = {
+    {ScreenId::Home, "Home", false},
+    {ScreenId::CurveAreas, "CurveAreas", false},
+    {ScreenId::Side, "Side", false},
+    {ScreenId::CrossSec, "CrossSec", false},
+    {ScreenId::Print, "Print", false},
+    {ScreenId::Hatch, "Hatch", false},
+    {ScreenId::Bird, "Bird", false},
+    {ScreenId::Constraints, "Constraints", false},
+    {ScreenId::WetSur, "WetSur", false},
+    {ScreenId::Drag, "Drag", false},
+    {ScreenId::CurveAreas, "CurveAreasWithPreferences", true},
+    {ScreenId::Side, "SideWithPreferences", true},
+    {ScreenId::CrossSec, "CrossSecWithPreferences", true},
+    {ScreenId::Print, "PrintWithPreferences", true},
+    {ScreenId::Hatch, "HatchWithPreferences", true},
+    {ScreenId::Bird, "BirdWithPreferences", true},
+    {ScreenId::Constraints, "ConstraintsWithPreferences", true},
+    {ScreenId::WetSur, "WetSurWithPreferences", true},
+    {ScreenId::Drag, "DragWithPreferences", true},
+};
+INSTANTIATE_TEST_SUITE_P(EveryScreen, HostileBoxes, ::testing::ValuesIn(kBoxWalks),
+                         [](const ::testing::TestParamInfo<BoxWalk>& info) { return std::string(info.param.name); });
 
 TEST_F(HostileScreens, EveryControlClickedAndDrivenToItsEnds) {
   for (ScreenId id :
