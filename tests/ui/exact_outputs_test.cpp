@@ -203,15 +203,6 @@ class Session {
     if (!QTest::qWaitForWindowActive(s)) ADD_FAILURE() << "screen never active";
     return *s;
   }
-  static void type(sw::ui::EntryBox* box, const std::string& text) {
-    box->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, QString::fromStdString(text));
-    QTest::keyClick(box, Qt::Key_Tab);
-    QApplication::processEvents();
-  }
   static void click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton);
     QApplication::processEvents();
@@ -281,9 +272,9 @@ Output RunCommand(const fs::path& design, const std::string& command, bool messa
   } else if (what == "table" || what == "values") {
     Session s(design);
     auto& print = s.open<sw::ui::frmPrint>(ScreenId::Print);
-    Session::type(print.txtStart, arg[1]);
-    Session::type(print.txtStop, arg[2]);
-    Session::type(print.txtSkip, arg[3]);
+    swtest::ScreenFixture::typeAndLeave(print.txtStart, arg[1]);
+    swtest::ScreenFixture::typeAndLeave(print.txtStop, arg[2]);
+    swtest::ScreenFixture::typeAndLeave(print.txtSkip, arg[3]);
     if (what == "table") {
       sw::ui::OptionButton* layout[] = {print.optDefault, print.optSimpleGrid, print.optTolvern};
       layout[std::stoi(arg[4])]->click();
@@ -326,9 +317,9 @@ Output RunCommand(const fs::path& design, const std::string& command, bool messa
   } else if (what == "range") {
     Session s(design);
     auto& xs = s.open<sw::ui::frmCrossSec>(ScreenId::CrossSec);
-    Session::type(xs.txtStart, arg[1]);
-    Session::type(xs.txtStop, arg[2]);
-    Session::type(xs.txtSkip, arg[3] == "-" ? "" : arg[3]);
+    swtest::ScreenFixture::typeAndLeave(xs.txtStart, arg[1]);
+    swtest::ScreenFixture::typeAndLeave(xs.txtStop, arg[2]);
+    swtest::ScreenFixture::typeAndLeave(xs.txtSkip, arg[3] == "-" ? "" : arg[3]);
     Session::click(xs.cmdRedraw);
     out.content = Text(xs.txtAllWet) + "\n";
   } else if (what == "readouts") {
@@ -337,7 +328,7 @@ Output RunCommand(const fs::path& design, const std::string& command, bool messa
     Session s(design);
     auto& xs = s.open<sw::ui::frmCrossSec>(ScreenId::CrossSec);
     for (const std::string& p : Split(arg[1], ',')) {
-      Session::type(xs.txtPosition, p);
+      swtest::ScreenFixture::typeAndLeave(xs.txtPosition, p);
       out.content += Joined({p, Text(xs.lblAreaVal), Text(xs.lblDepthVal), Text(xs.lblSeamHtVal),
                              Text(xs.lblSeamWidthVal), Text(xs.lblWatWidVal), Text(xs.lblDeckHtVal),
                              Text(xs.lblWetSurVal), Text(xs.lblMinWetVal), Text(xs.lblSecCoefVal),

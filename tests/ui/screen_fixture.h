@@ -96,6 +96,8 @@ class ScreenFixture : public ::testing::Test {
     const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
     return QRect(at.x() * 15, at.y() * 15, w->width() * 15, w->height() * 15);
   }
+ public:
+  // The typing helpers serve tests without a fixture of their own too.
   // Types into a box as the designer does: focus, clear, keys.
   static void typeInto(sw::ui::EntryBox* box, const std::string& text) {
     box->setFocus(Qt::TabFocusReason);
@@ -113,6 +115,7 @@ class ScreenFixture : public ::testing::Test {
     typeInto(box, text);
     leave(box);
   }
+ protected:
   static std::string text(const QLineEdit* box) { return box->text().toStdString(); }
   // Counts the runs of a box's commit handler, which still does its work.
   static std::shared_ptr<int> countCommits(sw::ui::EntryBox* box) {
