@@ -9,6 +9,9 @@ PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
 # The fuzz targets build with Clang and its libFuzzer runtime (test.sh only).
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 
+# The single-arithmetic check reads the source through Clang (test.sh only).
+CHECK_PACKAGES=(clang-tools)
+
 # Installs the packages named, or PACKAGES, that are missing.
 install_missing() {
   local want=("$@") missing=()

@@ -35,7 +35,7 @@ summary() {
 trap summary EXIT
 
 phase "normal suite" "build and ctest in $BUILD_DIR"
-install_missing
+install_missing "${PACKAGES[@]}" "${CHECK_PACKAGES[@]}"
 provide_german_locale
 build
 export QT_QPA_PLATFORM=offscreen

@@ -141,13 +141,14 @@ void PrintFrame(PrinterSurface& page, const StationSection& ss, bool color) {
   light(0, keelY, fw, peakY, kSeamColour);
 
   // Grid every 2 cm of the drawing; bounds rounded half to even.
+  const double y0 = wy, x0 = cx;
   const int below = std::min<int>(cint(static_cast<double>(ss.rDepth) - 1), kMaxGridReach);
-  for (int k = 2; k <= below; k += 2) light(0, wy + k, fw, wy + k, kWetGridColour);
+  for (int k = 2; k <= below; k += 2) light(0, y0 + k, fw, y0 + k, kWetGridColour);
   const int above = std::min<int>(cint(static_cast<double>(ss.rPeakHt) - 1), kMaxGridReach);
-  for (int k = 2; k <= above; k += 2) light(0, wy - k, fw, wy - k, kDryGridColour);
+  for (int k = 2; k <= above; k += 2) light(0, y0 - k, fw, y0 - k, kDryGridColour);
   const int side = std::min<int>(cint(static_cast<double>(ss.rSeamWidth) / 2 - 1), kMaxGridReach);
-  for (int k = 2; k <= side; k += 2) light(cx + k, 0, cx + k, ss.rFrameHt, kDryGridColour);
-  for (int k = 2; k <= side; k += 2) light(cx - k, 0, cx - k, ss.rFrameHt, kDryGridColour);
+  for (int k = 2; k <= side; k += 2) light(x0 + k, 0, x0 + k, ss.rFrameHt, kDryGridColour);
+  for (int k = 2; k <= side; k += 2) light(x0 - k, 0, x0 - k, ss.rFrameHt, kDryGridColour);
 
   if (color) {
     const double half = ss.rSeamWidth / 2.0;

@@ -445,7 +445,7 @@ void Builder::limited9() {
     out_.px = X;
     out_.py = Y;
     if (!met) ds_.msg("Not converging properly");
-    float c = sng(squareRoot(static_cast<double>(X) * X + (static_cast<double>(d_) - Y) * (d_ - Y)));
+    float c = rDistance(0, d_, X, Y);
     float h = sng(K - arcTangent(static_cast<double>(X) / (static_cast<double>(d_) - Y)));
     out_.h = h;
     OutlinePiece& ar = arc(pwX(), wlY_, qx(X), qy(Y), c, h, true);
@@ -461,7 +461,7 @@ void Builder::limited9() {
     out_.converged = met;
     out_.px = X;
     out_.py = Y;
-    float c = sng(squareRoot((static_cast<double>(w_) - X) * (w_ - X) + static_cast<double>(Y) * Y));
+    float c = rDistance(X, Y, w_, 0);
     float h = sng(B - arcTangent(static_cast<double>(Y) / (static_cast<double>(w_) - X)));
     out_.h = h;
     leftLine(pwX(), wlY_, qx(X), qy(Y));
@@ -480,8 +480,7 @@ void Builder::limited10() {
   out_.px = q.rspX;
   out_.py = q.rspY;
   if (q.iQuadCase == 3) {
-    float c = sng(squareRoot(static_cast<double>(q.rspX) * q.rspX +
-                            (static_cast<double>(d_) - q.rspY) * (d_ - q.rspY)));
+    float c = rDistance(0, d_, q.rspX, q.rspY);
     OutlinePiece& ar = arc(pwX(), wlY_, qx(q.rspX), qy(q.rspY), c, h, true);
     float len = arcLength(ar);
     leftLine(qx(q.rspX), qy(q.rspY), keelX(), keelY());
@@ -490,8 +489,7 @@ void Builder::limited10() {
                      : static_cast<double>(in_.B);
     results(2.0 * (len + SegmentLength(q.rspX, q.rspY, w_, 0)) + k_, ang);
   } else {
-    float c = sng(squareRoot((static_cast<double>(w_) - q.rspX) * (w_ - q.rspX) +
-                            static_cast<double>(q.rspY) * q.rspY));
+    float c = rDistance(q.rspX, q.rspY, w_, 0);
     leftLine(pwX(), wlY_, qx(q.rspX), qy(q.rspY));
     OutlinePiece& ar = arc(qx(q.rspX), qy(q.rspY), keelX(), keelY(), c, h, true);
     results(2.0 * (arcLength(ar) + SegmentLength(0, d_, q.rspX, q.rspY)) + k_, in_.B);

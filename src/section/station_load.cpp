@@ -15,8 +15,8 @@ void LoadScreenRecord(DesignState& ds, StationSection& ss, float position, float
   ss.rArea = rAreaAtPoint(ds, position) / static_cast<float>(nn);
   ss.rDepth = rDepthAtPoint(ds, position) / n;
   ss.rSeamHt = rSeamHeightAtPoint(ds, position) / n;
-  ss.rSeamWidth = 2 * rSeamHalfWidthAtPoint(ds, position) / n;
-  ss.rWatWid = 2 * rWaterlineHalfWidthAtPoint(ds, position) / n;
+  ss.rSeamWidth = sng(2.0 * rSeamHalfWidthAtPoint(ds, position) / n);
+  ss.rWatWid = sng(2.0 * rWaterlineHalfWidthAtPoint(ds, position) / n);
   ss.rPeakHt = rDeckHeightAtPoint(ds, position) / n;
   ss.rPosition = position;
 }
@@ -26,8 +26,8 @@ void LoadPrintRecord(DesignState& ds, StationSection& ss, float position, float 
                      const bool near[3]) {
   ss.rDepth = rDepthAtPoint(ds, position) / n;
   ss.rSeamHt = rSeamHeightAtPoint(ds, position) / n;
-  ss.rSeamWidth = 2 * rSeamHalfWidthAtPoint(ds, position) / n;
-  ss.rWatWid = 2 * rWaterlineHalfWidthAtPoint(ds, position) / n;
+  ss.rSeamWidth = sng(2.0 * rSeamHalfWidthAtPoint(ds, position) / n);
+  ss.rWatWid = sng(2.0 * rWaterlineHalfWidthAtPoint(ds, position) / n);
   ss.rFrameWidth = ss.rSeamWidth;
   ss.rArea = rAreaAtPoint(ds, position) / static_cast<float>(nn);
   ss.rPeakHt = rDeckHeightAtPoint(ds, position) / n;

@@ -126,7 +126,7 @@ const OutlinePiece* CaseArc(const SectionOutline& o, const Frame& f, float X) {
   }
   for (const auto& p : o.left) {
     const float o1 = f.offset(p.x1), o2 = f.offset(p.x2);
-    if (X >= std::fmin(o1, o2) - 0.001f && X <= std::fmax(o1, o2) + 0.001f) return &p;
+    if (X >= std::fmin(o1, o2) - 0.001 && X <= std::fmax(o1, o2) + 0.001) return &p;
   }
   return nullptr;
 }
@@ -295,7 +295,7 @@ float UnderwaterOffsets::at(float X) {
         }
         case wbMaxCornerLess:
           if (w > d) {
-            if (X > halfK + d - 0.001) result = 0;
+            if (X > static_cast<double>(halfK) + d - 0.001) result = 0;
             else if (keel) result = -d;
             else result = PieceHeight(arc, f, X, &b.middles);
           } else {
@@ -306,7 +306,7 @@ float UnderwaterOffsets::at(float X) {
           break;
         case wbLesserDiagLess:
           if (d < w) {
-            if (X > halfK + o.m - 0.001) {
+            if (X > static_cast<double>(halfK) + o.m - 0.001) {
               result = 0;
             } else if (keel) {
               result = -d;

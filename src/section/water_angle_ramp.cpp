@@ -10,14 +10,14 @@ float RampWaterAngle(const DesignState& ds, float position, float area, float so
   if (position < ds.rLocMaxArea) {
     const double span = ds.iATSBowPos;
     if (span <= 0) return solved;
-    return sng(ds.rATSBowAngle +
-               (static_cast<double>(ds.rEndWaterAngle) - ds.rATSBowAngle) * (ds.iATSBowPos - position) / span);
+    return sng(ds.rATSBowAngle + (static_cast<double>(ds.rEndWaterAngle) - ds.rATSBowAngle) *
+                                     (ds.iATSBowPos - static_cast<double>(position)) / span);
   }
   if (position > ds.rLocMaxArea) {
     const double span = static_cast<double>(ds.iLength) - ds.iATSSternPos;
     if (span <= 0) return solved;
-    return sng(ds.rATSSternAngle +
-               (position - ds.iATSSternPos) / span * (static_cast<double>(ds.rEndWaterAngle) - ds.rATSSternAngle));
+    return sng(ds.rATSSternAngle + (static_cast<double>(position) - ds.iATSSternPos) / span *
+                                       (static_cast<double>(ds.rEndWaterAngle) - ds.rATSSternAngle));
   }
   return solved;
 }

@@ -22,7 +22,7 @@ std::string squareFeet(float cm2) {
 std::string lcbPercent(const DesignState& ds) {
   const double waterline = static_cast<double>(ds.iLeave) - ds.iEnter;
   if (waterline == 0) return kNotAvailable;
-  return vRoundPlainText(sng((ds.rCenterOfBuoyancy - ds.iEnter) * 100.0 / waterline), 1);
+  return vRoundPlainText(sng((static_cast<double>(ds.rCenterOfBuoyancy) - ds.iEnter) * 100.0 / waterline), 1);
 }
 
 // The design name as one item of the line: a tab or line end in a name

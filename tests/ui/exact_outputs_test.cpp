@@ -124,55 +124,6 @@ std::string Difference(const std::string& want, const std::string& got) {
   return out.str();
 }
 
-// Items where the program's output still parts from the expected files,
-// each pinned both ways: the file holds `expected` at that item and the
-// program writes `written`, so any other difference, and the end of one of
-// these, fails the test. Every one lies within the last printed digit:
-//  - topside heights of the 1 mm tables that sit one single-precision step
-//    below a half-hundredth (36.8549995, 1.71499991, 30.7849998; the next
-//    single rounds up), and two more (Fid083, Fid217) and one underwater
-//    height (Fid017, code 7) a few ten-thousandths from one, where the arc
-//    and topside searches stop within 0.001 of the offset;
-//  - three girths of the limited codes 9 and 10, one to two units in the
-//    ninth digit.
-// Their cause is not found.
-struct Departure {
-  const char* folder;
-  const char* file;
-  int line, item;  // 1-based; items are separated by `separator`
-  char separator;
-  const char* expected;
-  const char* written;
-};
-const Departure kDepartures[] = {
-    {"Fid017", "wetsur", 503, 2, ' ', "72.7941055", "72.7941208"},
-    {"Fid017", "wetsur", 519, 2, ' ', "72.2902145", "72.2902222"},
-    {"Fid076", "wetsur", 370, 2, ' ', "65.7872162", "65.7872086"},
-};
-
-// The expected text with the departures of that file put in; a departure
-// whose item the file does not hold is reported.
-std::string WithDepartures(const std::string& folder, const std::string& file, const std::string& text) {
-  std::vector<std::string> lines = Split(text, '\n');
-  for (const Departure& d : kDepartures) {
-    if (folder != d.folder || file != d.file) continue;
-    if (d.line < 1 || d.line > static_cast<int>(lines.size())) {
-      ADD_FAILURE() << folder << " " << file << ": no line " << d.line;
-      continue;
-    }
-    std::vector<std::string> items = Split(lines[d.line - 1], d.separator);
-    if (d.item < 1 || d.item > static_cast<int>(items.size()) || items[d.item - 1] != d.expected) {
-      ADD_FAILURE() << folder << " " << file << " line " << d.line << ": item " << d.item << " is not "
-                    << d.expected;
-      continue;
-    }
-    items[d.item - 1] = d.written;
-    lines[d.line - 1] = Joined(items, d.separator);
-  }
-  std::string out = Joined(lines, '\n');
-  return out;
-}
-
 // One command's run: the design opened by the home screen's "Open Kayak",
 // in a scratch folder of its own that receives the files written.
 class Session {
@@ -368,7 +319,7 @@ TEST_P(ExactOutputs, EveryCommandWritesItsFile) {
       ADD_FAILURE() << GetParam() << " " << command << ": " << e.what();
       continue;
     }
-    const std::string want = WithDepartures(GetParam(), OutputName(command), swtest::readAll(expected));
+    const std::string want = swtest::readAll(expected);
     const std::string d = Difference(want, got.content);
     EXPECT_TRUE(d.empty()) << GetParam() << " " << command << "\n" << d;
     if (!wantMessages.empty()) {

@@ -659,7 +659,7 @@ void frmCrossSec::SetSectionScale() {
   for (int i = 1; i <= d.iNumDeckPts; ++i) h = std::max(h, d.rDeckHt.get(i, h));
   h = std::max({h, d.rHatch1Ht, d.rHatch2Ht, d.rHatch3Ht});
 
-  const double needed = h > 2 * d.rMaxDepth ? 1.5 * h : 3.0 * d.rMaxDepth;
+  const double needed = h > 2.0 * d.rMaxDepth ? 1.5 * h : 3.0 * d.rMaxDepth;
   const double pw = picXS->twipsWidth(), ph = picXS->twipsHeight();
   double scaleW, scaleH;
   // Sizes near the largest single (only a file holds them) keep a finite
@@ -668,7 +668,7 @@ void frmCrossSec::SetSectionScale() {
     scaleH = FiniteSingle(needed + iScaleMargin);
     scaleW = FiniteSingle(pw * scaleH / ph);
   } else {
-    scaleW = FiniteSingle(d.rMaxSeamWidth + iScaleMargin);
+    scaleW = FiniteSingle(static_cast<double>(d.rMaxSeamWidth) + iScaleMargin);
     scaleH = FiniteSingle(ph * scaleW / pw);
   }
   picXS->setScale(scaleW, scaleH);
