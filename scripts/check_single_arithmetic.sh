@@ -23,9 +23,10 @@ let user3 anyOf(user2, parenExpr(hasParent(expr(user2))))
 match binaryOperator(single, hasParent(expr(user3)))
 QUERY
 
+# Warnings are the compiler's business (and -Werror would stop the query).
 jobs="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 out="$(cd "$root" && find src -name '*.cpp' | sort |
-       xargs -P "$jobs" -n 4 "$query" -p "$build" -f "$matcher" 2>&1)"
+       xargs -P "$jobs" -n 4 "$query" -p "$build" --extra-arg=-w -f "$matcher" 2>&1)"
 if grep -q "error:" <<<"$out"; then
   grep -A3 "error:" <<<"$out" | head -40
   echo "clang-query could not read every file"
