@@ -12,7 +12,6 @@ namespace sw::ui {
 
 namespace {
 
-
 bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 // The pixel of a device coordinate across a picture `n` pixels wide: its
@@ -101,6 +100,10 @@ PictureBox::~PictureBox() { endPainting(); }
 QPainter& PictureBox::painter() {
   syncImage();
   flushStrokes();
+  return openPainter();
+}
+
+QPainter& PictureBox::openPainter() const {
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
     penKnown_ = false;
@@ -122,12 +125,9 @@ void PictureBox::usePen(QPainter& p, int32_t colour, bool dotted) const {
 
 void PictureBox::flushStrokes() const {
   if (batchLines_.empty()) return;
-  if (!painter_) {
-    painter_ = std::make_unique<QPainter>(&image_);
-    penKnown_ = false;
-  }
-  usePen(*painter_, batchColour_, false);
-  painter_->drawLines(batchLines_.data(), static_cast<int>(batchLines_.size()));
+  QPainter& p = openPainter();
+  usePen(p, batchColour_, false);
+  p.drawLines(batchLines_.data(), static_cast<int>(batchLines_.size()));
   batchLines_.clear();
 }
 
@@ -144,7 +144,6 @@ void PictureBox::endPainting() const {
     painter_->end();
     painter_.reset();
   }
-  penKnown_ = false;
 }
 
 void PictureBox::changed() {

@@ -118,6 +118,8 @@ class PictureBox : public QWidget {
   // anything else is painted; each is still drawn as a line of its own, so
   // the pixels are those of one stroke at a time.
   QPainter& painter();
+  // The open painter, opened when there is none (and its pen then unknown).
+  QPainter& openPainter() const;
   void flushStrokes() const;
   // A stroke of no length: its pixel set in the image itself, after the
   // strokes of other colours drawn before it.
