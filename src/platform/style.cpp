@@ -134,8 +134,7 @@ void applyButtonFace(QWidget* screen) {
     for (auto role : {QPalette::Window, QPalette::Button, QPalette::Light, QPalette::Midlight,
                       QPalette::Mid, QPalette::Dark, QPalette::Shadow})
       p.setColor(group, role, face.color(QPalette::Active, role));
-  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-    p.setColor(QPalette::Disabled, role, fromBgr(kGreyedText));
+  for (auto role : kTextRoles) p.setColor(QPalette::Disabled, role, fromBgr(kGreyedText));
   screen->setPalette(p);
 }
 
