@@ -27,6 +27,22 @@ constexpr double kTwipsPerInch = 1440;
 // A printer's thin line: about a third of a point.
 constexpr double kLineInches = 1.0 / 300;
 
+// A print's file as its messages name it: its name in its folder.
+std::string nameInFolder(const QString& file) {
+  const QFileInfo f(file);
+  return "\"" + f.fileName().toStdString() + "\" in the folder \"" +
+         QDir::toNativeSeparators(f.absolutePath()).toStdString() + "\"";
+}
+
+// A PDF ends with its end-of-file mark; one cut short (a disk gone full
+// while Qt wrote it, which QPainter::end does not tell) does not.
+bool pdfWhole(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly) || f.size() < 5) return false;
+  f.seek(std::max<qint64>(0, f.size() - 16));
+  return f.readAll().trimmed().endsWith("%%EOF");
+}
+
 }  // namespace
 
 QtPrinter::QtPrinter(DesignState& ds, Output output)
@@ -48,29 +64,12 @@ QString QtPrinter::pdfFileName(const std::string& what) const {
 }
 
 std::string QtPrinter::SavedMessage(const QString& file) {
-  const QFileInfo f(file);
-  return "The print was saved as \"" + f.fileName().toStdString() + "\" in the folder \"" +
-         QDir::toNativeSeparators(f.absolutePath()).toStdString() + "\".";
+  return "The print was saved as " + nameInFolder(file) + ".";
 }
 
 std::string QtPrinter::NotWrittenMessage(const QString& file, const std::string& cause) {
-  const QFileInfo f(file);
-  return "The print could not be written as \"" + f.fileName().toStdString() + "\" in the folder \"" +
-         QDir::toNativeSeparators(f.absolutePath()).toStdString() + "\": " + cause + ". Nothing was printed.";
+  return "The print could not be written as " + nameInFolder(file) + ": " + cause + ". Nothing was printed.";
 }
-
-namespace {
-
-// A PDF ends with its end-of-file mark; one cut short (a disk gone full
-// while Qt wrote it, which QPainter::end does not tell) does not.
-bool pdfWhole(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly) || f.size() < 5) return false;
-  f.seek(std::max<qint64>(0, f.size() - 16));
-  return f.readAll().trimmed().endsWith("%%EOF");
-}
-
-}  // namespace
 
 void QtPrinter::beginCommand(const std::string& what) {
   if (inCommand_) endCommand();
