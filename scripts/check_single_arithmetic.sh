@@ -23,10 +23,15 @@ let user3 anyOf(user2, parenExpr(hasParent(expr(user2))))
 match binaryOperator(single, hasParent(expr(user3)))
 QUERY
 
+# The sources of src/ this build compiles: a build without the screens has
+# no commands for theirs, which Clang could then not read.
+sources="$(grep -o '"file": *"[^"]*"' "$build/compile_commands.json" | sed -e 's/^"file": *"//' -e 's/"$//' |
+           grep -E "$src_regex.*\.cpp$" | sort -u || true)"
+[ -n "$sources" ] || { echo "$build/compile_commands.json names no source of $root/src"; exit 1; }
+
 # Warnings are the compiler's business (and -Werror would stop the query).
 jobs="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
-out="$(cd "$root" && find src -name '*.cpp' | sort |
-       xargs -P "$jobs" -n 4 "$query" -p "$build" --extra-arg=-w -f "$matcher" 2>&1)"
+out="$(xargs -P "$jobs" -n 4 "$query" -p "$build" --extra-arg=-w -f "$matcher" <<<"$sources" 2>&1)"
 if grep -q "error:" <<<"$out"; then
   grep -A3 "error:" <<<"$out" | head -40
   echo "clang-query could not read every file"
