@@ -90,11 +90,11 @@ void setBackColour(QWidget* w, int32_t bgr);
 // keeps them.
 void setBoxColours(QWidget* box, int32_t back, int32_t text);
 
-// The chip rule for one caption (labels, check boxes, option buttons; other
-// widgets are left alone): the chip when its caption colour does not
-// contrast enough with what lies behind it, none otherwise.
+// The caption rule above for one caption (labels, check boxes, option
+// buttons; other widgets are left alone): its named colour as named, on the
+// chip or in a darker shade, as what lies behind it asks.
 void keepCaptionReadable(QWidget* w);
-// The chip rule for a widget and every caption standing on it (after its
+// The caption rule for a widget and every caption standing on it (after its
 // background changed).
 void judgeCaptionsOn(QWidget* w);
 // True when the caption stands on its chip.
