@@ -198,7 +198,7 @@ void PictureBox::strokeDevice(QPointF a, QPointF b, int32_t colour, bool dotted)
   };
   const QRectF bounds(-2, -2, imageSize_.width() + 4, imageSize_.height() + 4);
   // QRectF::contains, edges included.
-  const double right = -2.0 + (imageSize_.width() + 4), bottom = -2.0 + (imageSize_.height() + 4);
+  const double right = bounds.right(), bottom = bounds.bottom();
   auto inside = [&](QPointF q) { return q.x() >= -2 && q.x() <= right && q.y() >= -2 && q.y() <= bottom; };
   const bool point = inside(a) && inside(b) && pixel(a) == pixel(b);
   if (!point && !clipSegment(a, b, bounds)) return;
