@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/numeric.h"
@@ -137,18 +138,20 @@ namespace {
 
 // Shows the messages and sounds the beeps a construction gave, in their
 // order, without answering them: the section is built once per row and the
-// caller sees it as if it had been built for every offset.
+// caller sees it as if it had been built for every offset. A construction's
+// messages are plain ones (DesignState::msg), and are shown again as such,
+// so the designer's one message per command holds as for a build per offset.
 class Recorder : public MessageService, public BeepService {
  public:
   MsgResult show(const MessageRequest& r) override {
-    events_.push_back({true, r});
+    events_.push_back({true, r.text});
     return MsgResult::Ok;
   }
   void beep() override { events_.push_back({false, {}}); }
   void replay(DesignState& ds) const {
     for (const Event& e : events_) {
       if (e.message) {
-        ds.ask(e.request);
+        ds.msg(e.text);
       } else {
         ds.beep();
       }
@@ -158,7 +161,7 @@ class Recorder : public MessageService, public BeepService {
  private:
   struct Event {
     bool message;
-    MessageRequest request;
+    std::string text;
   };
   std::vector<Event> events_;
 };
@@ -190,10 +193,12 @@ void UnderwaterOffsets::build() {
   Built& b = *built_;
   b.formable = SectionLengthsFormable({d_, W_, k_}) && SectionAreaFormable(A_);
   if (!b.formable) return;
-  // What the construction shows is shown again at every offset.
+  // What the construction shows is shown again at every offset; every
+  // message is recorded, the command's own filter applies at the replay.
   const Services saved = ds_.services;
   ds_.services.messages = &b.shown;
   ds_.services.beep = &b.shown;
+  ds_.services.command = nullptr;
   float B = B_, K = K_;
   b.code = ClassifyWithSilentRelaxation(ds_, d_, W_, A_, k_, B, K, b.noDepth);
   if (!b.noDepth && b.code >= wbKeelAreaTooLarge && b.code <= wbAreaTooLarge) {
