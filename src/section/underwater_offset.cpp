@@ -132,10 +132,6 @@ const OutlinePiece* CaseArc(const SectionOutline& o, const Frame& f, float X) {
   return nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 // Shows the messages and sounds the beeps a construction gave, in their
 // order, without answering them: the section is built once per row and the
 // caller sees it as if it had been built for every offset. A construction's
@@ -175,8 +171,7 @@ struct UnderwaterOffsets::Built {
   ConstructionInput in;
   SectionOutline o;
   float w = 0;  // half-frame width
-  int16_t quadCase = 0;
-  float rspX = 0, rspY = 0, crossX = 0, crossY = 0;
+  QuadGeometry quad;  // as the classification and the construction left it
   Recorder shown;
   ArcMiddles middles;
 };
@@ -207,12 +202,7 @@ void UnderwaterOffsets::build() {
     b.o = BuildConstruction(ds_, b.code, b.in);
     b.w = ComputeHalfFrame(d_, W_, A_, k_).w;
   }
-  const QuadGeometry& q = ds_.quad;
-  b.quadCase = q.iQuadCase;
-  b.rspX = q.rspX;
-  b.rspY = q.rspY;
-  b.crossX = q.rQuadCrossX;
-  b.crossY = q.rQuadCrossY;
+  b.quad = ds_.quad;
   ds_.services = saved;
 }
 
@@ -264,6 +254,7 @@ float UnderwaterOffsets::at(float X) {
   } else if (code >= wbKeelAreaTooLarge && code <= wbAreaTooLarge) {
     const ConstructionInput& in = b.in;
     const SectionOutline& o = b.o;
+    const QuadGeometry& q = b.quad;
     const float w = b.w;
     const OutlinePiece* arc = CaseArc(o, f, X);
 
@@ -349,14 +340,14 @@ float UnderwaterOffsets::at(float X) {
         case wbMaxCornerMore: {
           // P of code 9, the special point of code 10: straight along the
           // longer leg, the arc on the other side of it.
-          const float px = code == wbLesserDiagMore ? o.px : b.rspX;
-          const float py = code == wbLesserDiagMore ? o.py : b.rspY;
+          const float px = code == wbLesserDiagMore ? o.px : q.rspX;
+          const float py = code == wbLesserDiagMore ? o.py : q.rspY;
           const float offP = qOff(px), hP = qHt(py);
           if (edge) {
             result = 0;
           } else if (keel) {
             result = -d;
-          } else if (b.quadCase == 3) {
+          } else if (q.iQuadCase == 3) {
             result = X < offP + 0.001 ? Interpolate(X, offK, hK, offP, hP) : PieceHeight(arc, f, X, &b.middles);
           } else {
             result = X > offP - 0.001 ? Interpolate(X, offP, hP, offW, 0) : PieceHeight(arc, f, X, &b.middles);
@@ -383,7 +374,7 @@ float UnderwaterOffsets::at(float X) {
           break;
         }
         case wbPerfectRect: {
-          const float offC = qOff(b.crossX), hC = qHt(b.crossY);
+          const float offC = qOff(q.rQuadCrossX), hC = qHt(q.rQuadCrossY);
           if (edge) result = 0;
           else if (keel) result = -d;
           else if (X <= offC + 0.001) result = Interpolate(X, offK, hK, offC, hC);
