@@ -35,7 +35,8 @@
 
 namespace swtest {
 
-// A number gone wrong, as the formatting of a float would write it.
+// A number gone wrong, as the formatting of a float would write it (the
+// hostile use of the screens looks for it too).
 inline bool ShowsNonNumber(const QString& s) {
   static const QRegularExpression re("(^|[^a-z])(nan|inf|infinity)([^a-z]|$)",
                                      QRegularExpression::CaseInsensitiveOption);
