@@ -147,7 +147,7 @@ class CheckingPrinter : public sw::PrinterService {
   void points(std::initializer_list<double> values) {
     ++strokes;
     for (double v : values)
-      if (!std::isfinite(v)) { ++badPoints; if (getenv("TRAPX")) __builtin_trap(); }
+      if (!std::isfinite(v)) ++badPoints;
   }
 };
 
@@ -195,7 +195,8 @@ class HostileDesignFixture : public ScreenFixture {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (sw::ui::Screen* s = screen(); s && !s->isActiveWindow()) {
       s->activateWindow();
-      QTest::qWaitForWindowActive(s);
+      // A screen that never becomes active shows in the checks that follow.
+      static_cast<void>(QTest::qWaitForWindowActive(s));
     }
   }
 
