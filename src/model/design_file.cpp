@@ -415,16 +415,19 @@ std::string temporaryPrefix(const std::filesystem::path& target) {
   return target.filename().string().substr(0, kLongestTemporaryStem) + kTemporaryMark;
 }
 
+// The folder of `path`, "." for a bare name.
+std::string folderOf(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  return folder.empty() ? std::string(".") : folder.string();
+}
+
 // Removes the temporaries that a save killed part-way left beside `path`:
 // `<name>.sw-tmp-<digits>`, this program's own names.
 void removeStaleTemporaries(const std::string& path) {
   std::error_code ec;
-  const std::filesystem::path target(path);
-  const std::string prefix = temporaryPrefix(target);
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
+  const std::string prefix = temporaryPrefix(path);
   std::vector<std::filesystem::path> stale;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(folderOf(path), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
     if (name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
@@ -448,18 +451,14 @@ bool flushToDisk(const std::string& path, bool folder) {
 #endif
 }
 
-std::string folderOf(const std::string& path) {
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  return folder.empty() ? std::string(".") : folder.string();
-}
-
 // Creates a temporary file beside `path` under a name no file has yet, so a
 // save never overwrites a file of the user's. Null when none can be made.
 std::FILE* CreateTemporaryBeside(const std::string& path, std::string& tmp, std::string* cause) {
   static unsigned counter = 0;
+  const std::filesystem::path target(path);
+  const std::string stem = (target.parent_path() / temporaryPrefix(target)).string();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::filesystem::path target(path);
-    tmp = (target.parent_path() / temporaryPrefix(target)).string() + std::to_string(++counter);
+    tmp = stem + std::to_string(++counter);
     // "x": fail rather than open a file that already exists.
     if (std::FILE* f = std::fopen(tmp.c_str(), "wbx")) return f;
     if (errno != EEXIST) break;

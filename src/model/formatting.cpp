@@ -11,10 +11,10 @@ namespace {
 constexpr float kCmPerInch = 2.54f;
 constexpr float kCmPerFoot = 30.48f;
 
-// Two digits of a clock field (the year keeps its last two).
-int lastTwoDigits(int v) {
-  int r = v % 100;
-  return r < 0 ? -r : r;
+// Two digits of a clock field (the year keeps its last two), "07".
+std::string twoDigits(int v) {
+  const int r = v % 100;
+  return paddedDigits(r < 0 ? -r : r, 2);
 }
 
 }  // namespace
@@ -89,16 +89,15 @@ double SetDecimalDigit(double v, int16_t k, int16_t d) {
 }
 
 std::string FileTimeStamp(const LocalTime& t) {
-  auto two = [](int v) { return paddedDigits(lastTwoDigits(v), 2); };
-  return two(t.year) + two(t.month) + two(t.day) + "_" + two(t.hour) + two(t.minute);
+  return twoDigits(t.year) + twoDigits(t.month) + twoDigits(t.day) + "_" + twoDigits(t.hour) +
+         twoDigits(t.minute);
 }
 
 std::string FileTimeStamp(DesignState& ds) { return FileTimeStamp(ds.clock().now()); }
 
 std::string CreatedStamp(const LocalTime& t) {
-  auto two = [](int v) { return paddedDigits(lastTwoDigits(v), 2); };
-  return numText(t.month) + "/" + numText(t.day) + "/" + two(t.year) + "  " + two(t.hour) + ":" +
-         two(t.minute);
+  return numText(t.month) + "/" + numText(t.day) + "/" + twoDigits(t.year) + "  " + twoDigits(t.hour) + ":" +
+         twoDigits(t.minute);
 }
 
 std::string CreatedStamp(DesignState& ds) { return CreatedStamp(ds.clock().now()); }

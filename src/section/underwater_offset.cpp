@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/numeric.h"
@@ -131,24 +132,22 @@ const OutlinePiece* CaseArc(const SectionOutline& o, const Frame& f, float X) {
   return nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 // Shows the messages and sounds the beeps a construction gave, in their
 // order, without answering them: the section is built once per row and the
-// caller sees it as if it had been built for every offset.
+// caller sees it as if it had been built for every offset. A construction's
+// messages are plain ones (DesignState::msg), and are shown again as such,
+// so the designer's one message per command holds as for a build per offset.
 class Recorder : public MessageService, public BeepService {
  public:
   MsgResult show(const MessageRequest& r) override {
-    events_.push_back({true, r});
+    events_.push_back({true, r.text});
     return MsgResult::Ok;
   }
   void beep() override { events_.push_back({false, {}}); }
   void replay(DesignState& ds) const {
     for (const Event& e : events_) {
       if (e.message) {
-        ds.ask(e.request);
+        ds.msg(e.text);
       } else {
         ds.beep();
       }
@@ -158,7 +157,7 @@ class Recorder : public MessageService, public BeepService {
  private:
   struct Event {
     bool message;
-    MessageRequest request;
+    std::string text;
   };
   std::vector<Event> events_;
 };
@@ -172,8 +171,7 @@ struct UnderwaterOffsets::Built {
   ConstructionInput in;
   SectionOutline o;
   float w = 0;  // half-frame width
-  int16_t quadCase = 0;
-  float rspX = 0, rspY = 0, crossX = 0, crossY = 0;
+  QuadGeometry quad;  // as the classification and the construction left it
   Recorder shown;
   ArcMiddles middles;
 };
@@ -190,10 +188,12 @@ void UnderwaterOffsets::build() {
   Built& b = *built_;
   b.formable = SectionLengthsFormable({d_, W_, k_}) && SectionAreaFormable(A_);
   if (!b.formable) return;
-  // What the construction shows is shown again at every offset.
+  // What the construction shows is shown again at every offset; every
+  // message is recorded, the command's own filter applies at the replay.
   const Services saved = ds_.services;
   ds_.services.messages = &b.shown;
   ds_.services.beep = &b.shown;
+  ds_.services.command = nullptr;
   float B = B_, K = K_;
   b.code = ClassifyWithSilentRelaxation(ds_, d_, W_, A_, k_, B, K, b.noDepth);
   if (!b.noDepth && b.code >= wbKeelAreaTooLarge && b.code <= wbAreaTooLarge) {
@@ -202,12 +202,7 @@ void UnderwaterOffsets::build() {
     b.o = BuildConstruction(ds_, b.code, b.in);
     b.w = ComputeHalfFrame(d_, W_, A_, k_).w;
   }
-  const QuadGeometry& q = ds_.quad;
-  b.quadCase = q.iQuadCase;
-  b.rspX = q.rspX;
-  b.rspY = q.rspY;
-  b.crossX = q.rQuadCrossX;
-  b.crossY = q.rQuadCrossY;
+  b.quad = ds_.quad;
   ds_.services = saved;
 }
 
@@ -259,6 +254,7 @@ float UnderwaterOffsets::at(float X) {
   } else if (code >= wbKeelAreaTooLarge && code <= wbAreaTooLarge) {
     const ConstructionInput& in = b.in;
     const SectionOutline& o = b.o;
+    const QuadGeometry& q = b.quad;
     const float w = b.w;
     const OutlinePiece* arc = CaseArc(o, f, X);
 
@@ -344,14 +340,14 @@ float UnderwaterOffsets::at(float X) {
         case wbMaxCornerMore: {
           // P of code 9, the special point of code 10: straight along the
           // longer leg, the arc on the other side of it.
-          const float px = code == wbLesserDiagMore ? o.px : b.rspX;
-          const float py = code == wbLesserDiagMore ? o.py : b.rspY;
+          const float px = code == wbLesserDiagMore ? o.px : q.rspX;
+          const float py = code == wbLesserDiagMore ? o.py : q.rspY;
           const float offP = qOff(px), hP = qHt(py);
           if (edge) {
             result = 0;
           } else if (keel) {
             result = -d;
-          } else if (b.quadCase == 3) {
+          } else if (q.iQuadCase == 3) {
             result = X < offP + 0.001 ? Interpolate(X, offK, hK, offP, hP) : PieceHeight(arc, f, X, &b.middles);
           } else {
             result = X > offP - 0.001 ? Interpolate(X, offP, hP, offW, 0) : PieceHeight(arc, f, X, &b.middles);
@@ -378,7 +374,7 @@ float UnderwaterOffsets::at(float X) {
           break;
         }
         case wbPerfectRect: {
-          const float offC = qOff(b.crossX), hC = qHt(b.crossY);
+          const float offC = qOff(q.rQuadCrossX), hC = qHt(q.rQuadCrossY);
           if (edge) result = 0;
           else if (keel) result = -d;
           else if (X <= offC + 0.001) result = Interpolate(X, offK, hK, offC, hC);

@@ -4,8 +4,6 @@
 // The screen (views/screens/frmSide) shows and paints what these give.
 #pragma once
 
-#include <algorithm>
-#include <cfloat>
 #include <cstdint>
 #include <string>
 

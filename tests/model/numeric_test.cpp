@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 
 #include "model/numeric.h"
+#include "support/c_locale.h"
 
 using namespace sw;
 
@@ -74,9 +74,8 @@ TEST(Numeric, FixedAndPaddedText) {
 }
 
 TEST(Numeric, TextIgnoresTheLocale) {
-  const char* old = std::setlocale(LC_ALL, nullptr);
-  std::string saved = old ? old : "C";
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+  const swtest::CLocale german("de_DE.UTF-8");
+  if (!german.ok()) GTEST_SKIP() << "no German locale";
   EXPECT_EQ(numText(0.5f), "0.5");
   EXPECT_EQ(numText(1234567.0), "1234567");
   EXPECT_EQ(numText(1.5e-7), "1.5E-07");
@@ -88,7 +87,6 @@ TEST(Numeric, TextIgnoresTheLocale) {
   EXPECT_DOUBLE_EQ(v, 1.25);
   EXPECT_FALSE(parseNumber("1,25", v));
   EXPECT_DOUBLE_EQ(val("2.5"), 2.5);
-  std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(Numeric, ParseAndVal) {

@@ -448,4 +448,38 @@ TEST_F(UnderwaterOffset, StationBuiltOnceAnswersAsACallPerOffset) {
   EXPECT_GT(beeps, 0);
 }
 
+// Under the designer's one message per command a station built once shows
+// its construction's message as a call per offset does: once, not at every
+// offset of the row. (A water angle limit of 0 makes the construction of
+// this station report "rIsoSide passed a nonsense request...".)
+TEST_F(UnderwaterOffset, StationBuiltOnceShowsAConstructionsMessageOncePerCommand) {
+  sw::CommandMessages command;
+  ds.services.command = &command;
+  const float d = 20, W = 4, A = 78.6f, k = 0, B = 0, K = 3;
+  std::vector<float> xs;
+  for (float X = 0; X <= W / 2; X = sw::sng(static_cast<double>(X) + 0.25)) xs.push_back(X);
+
+  command.newCommand();
+  svc.messages.shown.clear();
+  StationSection perCall = ss;
+  for (float X : xs) rrUnderWaterY_Value(ds, perCall, d, W, A, k, B, K, X);
+  const std::vector<std::string> expected = svc.messages.texts();
+  ASSERT_EQ(expected.size(), 1u);
+  EXPECT_EQ(expected[0].rfind("rIsoSide passed a nonsense request", 0), 0u) << expected[0];
+
+  command.newCommand();
+  svc.messages.shown.clear();
+  StationSection once = ss;
+  sw::UnderwaterOffsets station(ds, once, d, W, A, k, B, K);
+  for (float X : xs) station.at(X);
+  EXPECT_EQ(svc.messages.texts(), expected);
+
+  // A later row of the same command shows it no more.
+  svc.messages.shown.clear();
+  sw::UnderwaterOffsets again(ds, once, d, W, A, k, B, K);
+  for (float X : xs) again.at(X);
+  EXPECT_TRUE(svc.messages.texts().empty());
+  ds.services.command = nullptr;
+}
+
 }  // namespace

@@ -69,8 +69,9 @@ TEST_F(AccessibleNames, EveryBoxOfEveryScreenIsFoundByItsName) {
       const QString name = w->accessibleName();
       const QRect at(w->mapTo(s, QPoint(0, 0)) * 15, w->size() * 15);
       EXPECT_FALSE(name.isEmpty()) << screen << ": the box at " << at.x() << ", " << at.y() << " has no name";
-      if (!name.isEmpty())
+      if (!name.isEmpty()) {
         EXPECT_EQ(findByName(s, name), w) << screen << ": \"" << name.toStdString() << "\" names more than one box";
+      }
     }
   }
 }

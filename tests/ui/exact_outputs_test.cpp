@@ -124,6 +124,13 @@ std::string Difference(const std::string& want, const std::string& got) {
   return out.str();
 }
 
+// What a command gave: its output and its messages in the form of the
+// expected messages file.
+struct Output {
+  std::string content;
+  std::string messages;  // empty: the command has no messages file
+};
+
 // One command's run: the design opened by the home screen's "Open Kayak",
 // in a scratch folder of its own that receives the files written.
 class Session {
@@ -159,15 +166,11 @@ class Session {
     QApplication::processEvents();
   }
 
-  // The one file the command wrote, and the messages in the form of the
-  // expected file: "file: " and "message: " lines, or the file's name
-  // alone where that is all the expected file lists.
-  struct Written {
-    std::string content;
-    std::string messages;
-  };
-  Written written(bool nameOnly) const {
-    Written w;
+  // The one file the command wrote, and the messages: "file: " and
+  // "message: " lines, or the file's name alone where that is all the
+  // expected file lists.
+  Output written(bool nameOnly) const {
+    Output w;
     const std::vector<std::string> names = folder_.names();
     if (names.size() != 1) {
       w.messages = std::to_string(names.size()) + " files written\n";
@@ -194,21 +197,12 @@ class Session {
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 std::string Text(const QLabel* label) { return label->text().toStdString(); }
 
-struct Output {
-  std::string content;
-  std::string messages;  // empty: the command has no messages file
-};
-
 // Runs one command on a freshly opened design.
 Output RunCommand(const fs::path& design, const std::string& command, bool messagesNameOnly) {
   const std::vector<std::string> arg = Split(command, ':');
   const std::string& what = arg[0];
   Output out;
-  auto fromFile = [&](const Session& s) {
-    const Session::Written w = s.written(messagesNameOnly);
-    out.content = w.content;
-    out.messages = w.messages;
-  };
+  auto fromFile = [&](const Session& s) { out = s.written(messagesNameOnly); };
 
   if (what == "record") {
     Session s(design);

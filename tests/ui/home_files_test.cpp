@@ -368,8 +368,9 @@ struct TypedDialogAnswer {
       QTest::keyClicks(box, typed);
       // Qt lists the typed folder in the background and keeps its button
       // grey until then; a designer waits for it, and so does the test (a
-      // slow build can take longer than one keystroke).
-      QTest::qWaitFor([accept] { return accept->isEnabled(); }, 5000);
+      // slow build can take longer than one keystroke). A button still grey
+      // leaves the dialog open, which the test reports.
+      static_cast<void>(QTest::qWaitFor([accept] { return accept->isEnabled(); }, 5000));
       arm();
       if (!byButton) {
         QTest::keyClick(box, Qt::Key_Return);

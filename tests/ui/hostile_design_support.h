@@ -35,7 +35,8 @@
 
 namespace swtest {
 
-// A number gone wrong, as the formatting of a float would write it.
+// A number gone wrong, as the formatting of a float would write it (the
+// hostile use of the screens looks for it too).
 inline bool ShowsNonNumber(const QString& s) {
   static const QRegularExpression re("(^|[^a-z])(nan|inf|infinity)([^a-z]|$)",
                                      QRegularExpression::CaseInsensitiveOption);
@@ -146,7 +147,7 @@ class CheckingPrinter : public sw::PrinterService {
   void points(std::initializer_list<double> values) {
     ++strokes;
     for (double v : values)
-      if (!std::isfinite(v)) { ++badPoints; if (getenv("TRAPX")) __builtin_trap(); }
+      if (!std::isfinite(v)) ++badPoints;
   }
 };
 
@@ -194,7 +195,8 @@ class HostileDesignFixture : public ScreenFixture {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (sw::ui::Screen* s = screen(); s && !s->isActiveWindow()) {
       s->activateWindow();
-      QTest::qWaitForWindowActive(s);
+      // A screen that never becomes active shows in the checks that follow.
+      static_cast<void>(QTest::qWaitForWindowActive(s));
     }
   }
 

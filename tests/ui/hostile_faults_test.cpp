@@ -101,10 +101,12 @@ TEST_F(HostileFaults, SectionThatCannotBeFormedPrintsOnePage) {
 // station met it.
 TEST_F(HostileFaults, AFaultOfEveryStationIsReportedOncePerCommand) {
   const std::string polygon = "EndAngle=StartAngle in DrawPolygon";
-  size_t restoreFrom = 0;
+  // The command whose messages count, after what sets it up; without one,
+  // the opening of the screen counts.
   struct Case {
     const char* what;
     std::function<void(DesignState&)> apply;
+    std::function<void()> setUp;
     std::function<void()> act;
   };
   auto wide = [](DesignState& d) {
@@ -118,18 +120,16 @@ TEST_F(HostileFaults, AFaultOfEveryStationIsReportedOncePerCommand) {
   };
   auto xs = [this] { return screenAs<frmCrossSec>(); };
   const Case cases[] = {
-      {"opening the cross-section screen", arched, [] {}},
-      {"the movie", arched, [&] { click(xs()->cmdDrawBoat, "the movie"); }},
-      {"the wetted-surface run", wide, [&] { click(xs()->cmdWetSur, "wetted surface"); }},
+      {"opening the cross-section screen", arched, nullptr, nullptr},
+      {"the movie", arched, nullptr, [&] { click(xs()->cmdDrawBoat, "the movie"); }},
+      {"the wetted-surface run", wide, nullptr, [&] { click(xs()->cmdWetSur, "wetted surface"); }},
       {"Restore of a range", arched,
        [&] {
          typeAndLeave(xs()->txtStart, "100", "start");
          typeAndLeave(xs()->txtStop, "400", "stop");
          typeAndLeave(xs()->txtSkip, "25", "skip");
-         const size_t from = svc.messages.shown.size();
-         click(xs()->cmdRestoreOld, "Restore");
-         restoreFrom = from;
-       }},
+       },
+       [&] { click(xs()->cmdRestoreOld, "Restore"); }},
   };
   for (const Case& c : cases) {
     row_ = c.what;
@@ -139,10 +139,11 @@ TEST_F(HostileFaults, AFaultOfEveryStationIsReportedOncePerCommand) {
     size_t from = svc.messages.shown.size();
     click(screenAs<frmHome>()->cmdCrossSec, "open the cross-section screen");
     ASSERT_NE(screenAs<frmCrossSec>(), nullptr);
-    if (std::string(c.what) != "opening the cross-section screen") from = svc.messages.shown.size();
-    restoreFrom = 0;
-    c.act();
-    if (restoreFrom) from = restoreFrom;
+    if (c.setUp) c.setUp();
+    if (c.act) {
+      from = svc.messages.shown.size();
+      c.act();
+    }
     EXPECT_EQ(count(messagesSince(from), polygon), 1) << c.what;
     goHome();
   }

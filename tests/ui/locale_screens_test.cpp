@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <clocale>
 #include <functional>
 #include <utility>
 #include <string>
 #include <vector>
 
+#include "support/c_locale.h"
 #include "ui/screen_fixture.h"
 #include "views/screens/frmCurveAreas.h"
 #include "views/screens/frmSide.h"
@@ -21,24 +21,9 @@
 #include "workbench/screens/frmWetSur.h"
 
 using sw::ui::ScreenId;
+using swtest::CLocale;
 
 namespace {
-
-// The C library's locale for as long as it lives, as Qt sets it from LANG.
-class CLocale {
- public:
-  explicit CLocale(const char* name) {
-    const char* old = std::setlocale(LC_ALL, nullptr);
-    saved_ = old ? old : "C";
-    ok_ = std::setlocale(LC_ALL, name) != nullptr;
-  }
-  ~CLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
-  bool ok() const { return ok_; }
-
- private:
-  std::string saved_;
-  bool ok_ = false;
-};
 
 // Every text a screen shows in its boxes, labels and lists, in order.
 std::vector<std::string> ShownTexts(const QWidget* screen) {

@@ -188,11 +188,10 @@ TEST_F(PictureTest, WaitingStrokesPaintAsOneStrokeAtATime) {
   line(250, 150, 290, 190, colour::kBlack);
 
   QImage drawn = pic.image().copy();
-  // The text, circle and box are not strokes: copy their pixels into the
-  // reference where the picture drew them, so that every stroke around
-  // them is compared.
-  QImage onlyThose(300, 200, QImage::Format_RGB32);
-  {
+  // The text, circle and box are not strokes: the pixels they cover, drawn
+  // alone on a picture of their own, are left out of the comparison, so
+  // that every stroke around them is compared.
+  const QImage onlyThose = [] {
     PictureBox other;
     other.resize(300, 200);
     other.setBackColour(kWhite);
@@ -201,8 +200,8 @@ TEST_F(PictureTest, WaitingStrokesPaintAsOneStrokeAtATime) {
     other.text(2, 2, "Ag", colour::kRed);
     other.circle(20, 12, 3, colour::kCyan);
     other.filledBox(20, 14, 24, 18, colour::kYellow);
-    onlyThose = other.image().copy();
-  }
+    return other.image().copy();
+  }();
   ASSERT_GT(countColour(onlyThose, colour::kRed), 0);
   int strokePixels = 0;
   for (int y = 0; y < 200; ++y)

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -30,6 +29,7 @@
 #include "platform/picture_box.h"
 #include "support/recording_printer.h"
 #include "support/test_files.h"
+#include "ui/hostile_design_support.h"
 #include "ui/screen_fixture.h"
 #include "views/screens/frmBird.h"
 #include "views/screens/frmCurveAreas.h"
@@ -48,6 +48,7 @@ using sw::ui::Screen;
 using sw::ui::ScreenId;
 using sw::ui::ScrollBar;
 using sw::ui::Spinner;
+using swtest::ShowsNonNumber;
 
 namespace {
 
@@ -80,13 +81,6 @@ class RandomAnswers : public sw::MessageService {
   }
   std::mt19937 rng_;
 };
-
-// A number gone wrong, as the formatting of a float would write it.
-bool showsNonNumber(const QString& s) {
-  static const QRegularExpression re("(^|[^a-z])(nan|inf|infinity)([^a-z]|$)",
-                                     QRegularExpression::CaseInsensitiveOption);
-  return re.match(s).hasMatch();
-}
 
 // What tells this design from any other: fields no screen under test edits.
 struct DesignIdentity {
@@ -169,9 +163,9 @@ class HostileScreens : public swtest::ScreenFixture {
     }
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (!top->isVisible()) continue;
-      if (showsNonNumber(top->windowTitle())) fail("caption " + top->windowTitle().toStdString());
+      if (ShowsNonNumber(top->windowTitle())) fail("caption " + top->windowTitle().toStdString());
       for (QLabel* l : top->findChildren<QLabel*>())
-        if (showsNonNumber(l->text())) fail("label " + l->text().toStdString() + " at " + std::to_string(l->x()) + "," + std::to_string(l->y()));
+        if (ShowsNonNumber(l->text())) fail("label " + l->text().toStdString() + " at " + std::to_string(l->x()) + "," + std::to_string(l->y()));
       // The plan view's exit distance box keeps what was typed until one of
       // its labels reads it: typed text, not a readout.
       const QLineEdit* typedOnly = nullptr;
@@ -180,12 +174,12 @@ class HostileScreens : public swtest::ScreenFixture {
       // is the designer's own.
       if (auto* drag = dynamic_cast<sw::ui::frmDrag*>(top)) typedOnly = drag->txtGlue;
       for (QLineEdit* b : top->findChildren<QLineEdit*>())
-        if (b != typedOnly && showsNonNumber(b->text())) fail("box " + b->text().toStdString());
+        if (b != typedOnly && ShowsNonNumber(b->text())) fail("box " + b->text().toStdString());
       for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
-        if (showsNonNumber(b->text())) fail("button " + b->text().toStdString());
+        if (ShowsNonNumber(b->text())) fail("button " + b->text().toStdString());
     }
     for (size_t i = seenMessages_; i < answers.texts.size(); ++i)
-      if (showsNonNumber(QString::fromStdString(answers.texts[i]))) fail("message " + answers.texts[i]);
+      if (ShowsNonNumber(QString::fromStdString(answers.texts[i]))) fail("message " + answers.texts[i]);
     seenMessages_ = answers.texts.size();
 
     const auto& d = ds;
@@ -205,7 +199,7 @@ class HostileScreens : public swtest::ScreenFixture {
     // What went to the printer: no text of a lost number, no point nowhere.
     for (size_t i = seenPrintOps_; i < printer.ops.size(); ++i) {
       const swtest::PrintOp& op = printer.ops[i];
-      if (showsNonNumber(QString::fromStdString(op.text))) fail("printed " + op.text);
+      if (ShowsNonNumber(QString::fromStdString(op.text))) fail("printed " + op.text);
       for (double v : {op.x1, op.y1, op.x2, op.y2, op.start, op.end})
         if (!std::isfinite(v)) fail("printed at a coordinate that is not a number");
     }
@@ -220,7 +214,7 @@ class HostileScreens : public swtest::ScreenFixture {
       const std::string text = swtest::readAll(f.path());
       for (const std::string& line : swtest::splitCrLf(text))
         for (const QString& item : QString::fromStdString(line).split(','))
-          if (showsNonNumber(item)) fail(f.path().filename().string() + ": " + line.substr(0, 80));
+          if (ShowsNonNumber(item)) fail(f.path().filename().string() + ": " + line.substr(0, 80));
     }
   }
 

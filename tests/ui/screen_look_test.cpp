@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,6 +91,22 @@ std::vector<Caption> captionsOf(QWidget* screen) {
   return out;
 }
 
+// Opens every screen in turn, lets `prepare` change it, and hands it with
+// its grab to `check`.
+template <class Check>
+void forEveryScreen(sw::ui::Navigator& nav, Check check,
+                    const std::function<void(sw::ui::Screen*)>& prepare = nullptr) {
+  for (auto [id, name] : kScreens) {
+    if (!nav.has(id)) continue;
+    nav.open(id);
+    sw::ui::Screen* s = nav.current();
+    ASSERT_NE(s, nullptr) << name;
+    if (prepare) prepare(s);
+    QTest::qWait(1);
+    check(s, s->grab().toImage(), std::string(name));
+  }
+}
+
 class ScreenLook : public swtest::ScreenFixture {};
 
 TEST_F(ScreenLook, EveryCaptionReadsOnWhatItStandsOn) {
@@ -101,34 +118,32 @@ TEST_F(ScreenLook, EveryCaptionReadsOnWhatItStandsOn) {
   for (int pass = 0; pass <= 2; ++pass) {
     const bool constrained = pass == 1, revealed = pass == 2;
     ds.iAlwaysAng = constrained ? 1 : 0;
-    for (auto [id, name] : kScreens) {
-      if (!nav->has(id)) continue;
-      nav->open(id);
-      sw::ui::Screen* s = nav->current();
-      ASSERT_NE(s, nullptr) << name;
+    const auto reveal = [revealed](sw::ui::Screen* s) {
       if (revealed)
         for (QWidget* w : s->findChildren<QWidget*>())
           if (w->isHidden() && (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w))) w->show();
-      QTest::qWait(1);
-      const QImage img = s->grab().toImage();
-      if (!keep.isEmpty() && pass == 0)
-        img.save(QDir(QString::fromLocal8Bit(keep)).filePath(QString("%1.png").arg(name)));
+    };
+    forEveryScreen(
+        *nav,
+        [&](sw::ui::Screen* s, const QImage& img, const std::string& name) {
+          if (!keep.isEmpty() && pass == 0)
+            img.save(QDir(QString::fromLocal8Bit(keep)).filePath(QString::fromStdString(name + ".png")));
 
-      // The screen and its pictures stand on the classic button face.
-      EXPECT_EQ(s->palette().color(QPalette::Window), QColor(192, 192, 192)) << name;
-      for (auto* pic : s->findChildren<sw::ui::PictureBox*>())
-        EXPECT_EQ(pic->backColour(), sw::colour::kSilver) << name;
+          // The screen and its pictures stand on the classic button face.
+          EXPECT_EQ(s->palette().color(QPalette::Window), QColor(192, 192, 192)) << name;
+          for (auto* pic : s->findChildren<sw::ui::PictureBox*>())
+            EXPECT_EQ(pic->backColour(), sw::colour::kSilver) << name;
 
-      for (const Caption& c : captionsOf(s)) {
-        const QColor back = ground(img, c.rect);
-        const double ratio = sw::ui::contrastRatio(c.text, back);
-        EXPECT_GE(ratio, 4.5)
-            << name << ": \"" << c.what << "\" in " << c.text.name().toStdString() << " on "
-            << back.name().toStdString();
-        EXPECT_TRUE(drawnIn(img, c.rect, c.text))
-            << name << ": \"" << c.what << "\" is not drawn in " << c.text.name().toStdString();
-      }
-    }
+          for (const Caption& c : captionsOf(s)) {
+            const QColor back = ground(img, c.rect);
+            const double ratio = sw::ui::contrastRatio(c.text, back);
+            EXPECT_GE(ratio, 4.5) << name << ": \"" << c.what << "\" in " << c.text.name().toStdString() << " on "
+                                  << back.name().toStdString();
+            EXPECT_TRUE(drawnIn(img, c.rect, c.text))
+                << name << ": \"" << c.what << "\" is not drawn in " << c.text.name().toStdString();
+          }
+        },
+        reveal);
   }
 }
 
@@ -150,19 +165,6 @@ std::pair<int, int> inkColumns(const QImage& img, const QRect& r, const QColor& 
     last = std::max(last, rowLast);
   }
   return {first, last};
-}
-
-// Opens every screen in turn and hands it with its grab to `check`.
-template <class Check>
-void forEveryScreen(sw::ui::Navigator& nav, Check check) {
-  for (auto [id, name] : kScreens) {
-    if (!nav.has(id)) continue;
-    nav.open(id);
-    sw::ui::Screen* s = nav.current();
-    ASSERT_NE(s, nullptr) << name;
-    QTest::qWait(1);
-    check(s, s->grab().toImage(), std::string(name));
-  }
 }
 
 TEST_F(ScreenLook, EveryLabelHoldsItsCaptionWhole) {
